@@ -242,6 +242,9 @@ inline constexpr vrn::AzForm kGoingOutVerbStems(" çıx ");
 // Means of talking that English says with "on the" ("telefonla danışdım" spoke on the
 // phone; blank-enclosed list).
 inline constexpr vrn::AzForm kOnTheMeansNouns(" telefon ");
+// Means of sending and paying that English says with a bare "by" ("poçtla göndərdi" sent
+// by post, "kartla ödədim" paid by card; blank-enclosed list).
+inline constexpr vrn::AzForm kByMeansNouns(" poçt e-poçt faks kuryer kart ");
 // Verbs whose receiver, a pronoun in the dative, English says right after the verb
 // and before the thing ("gave him a book", "told us the tale", "bought you a present");
 // by their stems or a verb phrase's first word (blank-enclosed list).

@@ -198,6 +198,14 @@ int homonymsByPrecedingWord(ClauseView& c) {
       const std::string stem = platformLower(c.stem(i));
       const int set = c.dictIndex(i);
       const std::string keyA = precedingWordKey(c, i);
+      // A noun with a case or a possessive keeps its noun reading by any neighbour: "Yol
+      // yaş idi." the road was wet, but "uşaq yaşında" at the age of a child.
+      const bool inflectedNoun = classOf(codes) == k::kNounClass && kit::hasSuffixCodes(codes) &&
+                                 !barePredicateForm(codes) && homonymIsAttribute(set, stem);
+      if (inflectedNoun) {
+        c.clearMark(i);
+        continue;
+      }
       if (kit::readHomonym(c, i, keyA, MarkAfterReading::FromRecord, true)) {
         changed = true;
       } else if (i < c.n() ||

@@ -4,6 +4,7 @@
 
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
 #include "azen/driver/unAzEnProcs.h"
 #include "tables/BazaUnit.h"
@@ -587,4 +588,26 @@ void azen::passes::onlyBeforeSubjectPronoun(ClauseView& c) {
     cleared = true;
   }
   if (cleared) c.compact();
+}
+
+// "hələ" says "still" in a clause that holds no negation ("O hələ işləyir." He still
+// works, "Paltarlarım hələ yaşdır." My clothes are still wet), said before the verb,
+// and "yet" at the end of a negated one ("O hələ gəlməyib." He has not come yet).
+void azen::passes::stillOrYet(ClauseView& c) {
+  bool negated = false;
+  bool verb = false;
+  for (int i = 1; i <= c.n(); ++i) verb = verb || classOf(c.codes(i)) == codes::kVerbClass;
+  for (int i = 1; i <= c.n() && !negated; ++i) {
+    const std::string w = AzEnLowerCase(c.word(i));
+    negated = (lists::NegatingWords.has(w) && !lists::NotNegatingWords.has(w)) ||
+              kit::hasSuffixCode(c.codes(i), codes::kCode037);
+  }
+  for (int i = 1; i <= c.n(); ++i) {
+    if (!lists::StillYetWord.has(AzEnLowerCase(c.word(i)))) continue;
+    c.setEn(i, negated ? u"yet" : u"still");
+    // A question without a verb keeps it after the predicate ("O hələ evdədir?" Is he
+    // at home still?).
+    const bool front = !negated && (verb || !IsQuestionEnd(State.SentenceEnd));
+    setFlagDigit(c, i, codes::kFrontAdverbFlagDigit, front ? codes::kFrontAdverbMark : '0');
+  }
 }

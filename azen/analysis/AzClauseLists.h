@@ -104,6 +104,14 @@ inline constexpr WordList LookBackWord{kLookBackWordText.view(), Match::Equal};
 
 // ---- lexical rules ----
 inline constexpr vrn::AzForm kEmphasisParticlesText(" da də hələ ");
+// "hələ": still, or yet in a negated clause; the words that negate a clause without a
+// verb ("Hələ vaxt yoxdur." There is no time yet, "hələ hazır deyil" not ready yet).
+inline constexpr vrn::AzForm kStillYetWordText("hələ");
+inline constexpr WordList StillYetWord{kStillYetWordText.view(), Match::Equal};
+inline constexpr vrn::AzForm kNegatingWordsText(" yox deyil ");
+inline constexpr WordList NegatingWords{kNegatingWordsText.view(), Match::BeginsWith};
+inline constexpr vrn::AzForm kNotNegatingWordsText(" yoxsa ");
+inline constexpr WordList NotNegatingWords{kNotNegatingWordsText.view(), Match::BeginsWith};
 inline constexpr vrn::AzForm kTimeQualifierWordsText(
     " keçən hər gələn gələcək bu ötən həmin növbəti bütün ");
 inline constexpr vrn::AzForm kTimeUnitWordsText(
@@ -830,11 +838,12 @@ inline constexpr vrn::AzForm kTimeNounStemsText(
     " gün il ay həftə saat dəqiqə vaxt zaman səhər axşam gecə an dövr əsr ");
 inline constexpr WordList TimeNounStems{kTimeNounStemsText.view(), Match::Whole};
 // Verbs whose present tells an action going on ("Mən səni gözləyirəm." I am waiting for
-// you); coming and going tell one when nothing names their goal or asks ("Gəlirsən?"
-// Are you coming?, "Hara gedirsən?" Where are you going?); the words of a habit that
+// you, "Açarımı axtarıram." I am looking for my key); coming and going tell one when
+// nothing names their goal or asks ("Gəlirsən?" Are you coming?, "Hara gedirsən?" Where
+// are you going?); the words of a habit that
 // keep the simple present ("O hər gün gəlir." He comes every day). The habit list
 // matches the beginning of a word: "hər" holds "hərdən", "heç" the never-words.
-inline constexpr vrn::AzForm kOngoingPresentStemsText(" gözlə ");
+inline constexpr vrn::AzForm kOngoingPresentStemsText(" gözlə axtar ");
 // Verbs of posture whose -(y)ıb closing a sentence tells the state it left, going on
 // now ("Qız çayın sahilində oturub." The girl is sitting on the bank of the river).
 inline constexpr vrn::AzForm kPostureStemsText(" otur uzan ");

@@ -1,0 +1,107 @@
+// Everyday nouns with two senses chosen by their neighbours, over the shipped tables:
+// "ay" month or moon, "yaş" age or wet, "bağça" garden or kindergarten, "hələ" still or
+// yet; "axtar" look for as an action going on; a noun in -lı with its article ("with a
+// balcony"); the means of sending and paying with "by"; games played without an article.
+#include "AzEnBuilders.h"
+
+#include <gtest/gtest.h>
+
+namespace azen::testing {
+namespace {
+
+using ShippedTwoSenseNouns = ShippedAzEnTest;
+
+// The moon shines, rises and sets; a count, "bu", "keçən" or "gələn" keep the month.
+TEST_F(ShippedTwoSenseNouns, TheMoonByItsVerbTheMonthByItsCount) {
+  expectTranslations({
+      {"Gecə göydə ay parlayırdı.", "The moon was shining in the sky at night."},
+      {"Ay parlamır.", "The moon does not shine."},
+      {"Ay işığında gəzirdik.", "We were walking in the moonlight."},
+      {"Bu ay mən çox işlədim.", "I worked hard this month."},
+      {"Keçən ay Bakıya getdik.", "We went to Baku last month."},
+      {"Üç ay əvvəl gəldi.", "He came three months ago."},
+  });
+}
+
+// "yaş" after a subject is the predicate "wet", in every tense and negated; with a
+// number, a possessive or a case it stays the age.
+TEST_F(ShippedTwoSenseNouns, WetAsAPredicateAgeWithItsEndings) {
+  expectTranslations({
+      {"Yol yaş idi.", "The road was wet."},
+      {"Dəsmal yaş deyil.", "The towel is not wet."},
+      {"Torpaq yaşdır.", "The land is wet."},
+      {"Ayaqqabılarım yaş olmuşdu.", "My shoes had been wet."},
+      {"Paltarlarım hələ yaşdır.", "My clothes are still wet."},
+      {"Qızım beş yaşındadır.", "My daughter is five years old."},
+      {"Sənin neçə yaşın var?", "How old are you?"},
+      {"Otuz yaşında olan müəllim gəldi.", "The thirty-year-old teacher came."},
+  });
+}
+
+// "hələ": still before the verb or after "be" in a clause without a negation, yet at
+// the end of a negated one.
+TEST_F(ShippedTwoSenseNouns, StillOrYetByTheNegation) {
+  expectTranslations({
+      {"O hələ işləyir.", "He still works."},
+      {"Mən hələ məktəbdəyəm.", "I am still at school."},
+      {"O hələ uşaqdır.", "He is still a child."},
+      {"Mən hələ də səni sevirəm.", "I still love you."},
+      {"Sən hələ işləyirsən?", "Do you still work?"},
+      {"Atam hələ işdədir, anam isə evdədir.", "My father is still at work, and my mother is at home."},
+      {"O hələ gəlməyib.", "He has not come yet."},
+      {"Paltarlar hələ quru deyil.", "The clothes are not dry yet."},
+      {"Hələ vaxt yoxdur.", "There is no time yet."},
+      {"Mən onu hələ görmürəm.", "I do not see him yet."},
+  });
+}
+
+// A garden by default; the children go to and come from the kindergarten.
+TEST_F(ShippedTwoSenseNouns, GardenOrKindergarten) {
+  expectTranslations({
+      {"Uşaqlar bağçada top oynayırdılar.", "The children were playing ball in the garden."},
+      {"Mən bağçada işləyirəm.", "I work in the garden."},
+      {"Qızım uşaq bağçasına gedir.", "My daughter goes to the kindergarten."},
+      {"Oğlum bağçadan gəldi.", "My son came from the kindergarten."},
+      {"O, uşağı bağçaya apardı.", "He took the child to the kindergarten."},
+  });
+}
+
+// Looking for something is going on now unless a habit is named.
+TEST_F(ShippedTwoSenseNouns, LookingForIsGoingOn) {
+  expectTranslations({
+      {"Mən açarımı axtarıram.", "I am looking for my key."},
+      {"Mən açarımı axtarmıram.", "I am not looking for my key."},
+      {"Biz səni axtarırdıq.", "We were looking for you."},
+      {"Dünən açarımı axtardım.", "I looked for my key yesterday."},
+      {"Orxan evi axtarır.", "Orkhan is looking for the house."},
+  });
+}
+
+// A countable noun in -lı is one of its kind; a mass, a plural and a modified noun are not.
+TEST_F(ShippedTwoSenseNouns, WithANounInLi) {
+  expectTranslations({
+      {"Balkonlu mənzil axtarırıq.", "We are looking for an apartment with a balcony."},
+      {"Mən maşınlı adam tanıyıram.", "I know a man with a car."},
+      {"Bağçalı ev aldıq.", "We bought a house with a garden."},
+      {"Şəkərli çay içirəm.", "I drink tea with sugar."},
+      {"Eynəkli qız gəldi.", "The girl with glasses came."},
+      {"Uzun saçlı qız gəldi.", "The girl with long hair came."},
+  });
+}
+
+// Sending and paying by a means: "by" and the bare noun, in every tense and negated.
+TEST_F(ShippedTwoSenseNouns, ByPostByCard) {
+  expectTranslations({
+      {"Məktub poçtla göndərildi.", "The letter was sent by post."},
+      {"Mən sənə məktubu poçtla göndərdim.", "I sent you the letter by post."},
+      {"Məktubu poçtla göndərmədim.", "I did not send the letter by post."},
+      {"Pulu kartla ödədim.", "I paid the money by card."},
+      {"Bağlamanı kuryerlə göndərəcəyik.", "We will send the package by courier."},
+      {"Anam kartla ödəmək istəmir.", "My mother does not want to pay by card."},
+      {"Ona telefonla zəng etdim.", "I called him on the phone."},
+      {"Biz qatarla getdik.", "We went by train."},
+  });
+}
+
+}  // namespace
+}  // namespace azen::testing
