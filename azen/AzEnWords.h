@@ -457,7 +457,7 @@ inline constexpr vrn::AzForm kHyphenList(" - və və_ya ");
 // the time expressions: "last year").
 inline constexpr std::u16string_view kEnglishDeterminers =
     u" the a an this that these those my your his her its our their every each some any"
-    u" last next"
+    u" last next only"
     u" no all both many much few several another such which what whose how one two three"
     u" four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen"
     u" seventeen eighteen nineteen twenty thirty forty fifty sixty seventy eighty ninety"

@@ -65,6 +65,8 @@ constexpr Step kLexicalPasses[] = {
     // marks and patterns, which should see the predicate whole.
     {"nominal predicates", passes::copulaWords},
     {"still or yet", passes::stillOrYet},
+    {"only before a count", passes::onlyBeforeACount},
+    {"how long, with for", passes::howLongWithFor},
     {"mark l before a flagged word", passes::markLBeforeFlaggedWord},
     {"mark l with the words before", passes::markLWithWordsBefore},
     {"particle after 070", passes::particleAfter070},

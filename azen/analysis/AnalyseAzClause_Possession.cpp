@@ -153,6 +153,17 @@ bool isTimeNoun(const ClauseView& c, int j) {
          kit::inList(words::kAtTheWords.view(), w);
 }
 
+// A bare part of the day ("axşam", "səhər", "gecə") as an adverb with its preposition.
+void dayPartAsAdverb(ClauseView& c, int j) {
+  if (c.codes(j) != codes::kNounClass) return;
+  const std::string w = AzEnLowerCase(c.word(j));
+  const bool inThe = kit::inList(words::kInTheWords.view(), w);
+  if (!inThe && !kit::inList(words::kAtTheWords.view(), w)) return;
+  c.setEn(j, (inThe ? u"in the " : u"at ") + c.en(j));
+  c.setCodes(j, codes::kAdverbClass);
+  c.setSuffixCodes(j, "");
+}
+
 // "Bacım var": the possessive says the owner without a genitive before it. The
 // pronoun it stands for is put in front of the noun phrase, so the have-construction
 // reads "I have a sister" as it reads "Mənim bacım var". Returns the slots added.
@@ -174,6 +185,9 @@ int impliedOwner(ClauseView& c, int i) {
   if (first == i && c.codes(i - 1) == codes::kNounClass && !timeBefore) return 0;
   // The owner goes before the place or the time, where the construction looks for it.
   if (first > 1 && (before == codes::kCase079 || timeBefore)) first = 1;
+  // A part of the day is said as an adverb: "Axşam görüşüm var." I have a meeting in
+  // the evening.
+  if (timeBefore) dayPartAsAdverb(c, i - 1);
   if (!kit::hasSuffixCodes(c.codes(i))) return 0;
   for (const ImpliedOwner& o : kImpliedOwners) {
     if (lastCode(c.codes(i)) != o.possessive) continue;

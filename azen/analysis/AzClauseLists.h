@@ -260,6 +260,20 @@ inline constexpr WordList TooParticleWord{kTooParticleWordText.view(), Match::Eq
 inline constexpr WordList TooCancellingWords{kTooCancellingWordsText.view(), Match::Whole};
 inline constexpr WordList PossessedEndingLetters{kPossessedEndingLettersText.view(), Match::Whole};
 inline constexpr WordList HavePredicateWords{kHavePredicateWordsText.view(), Match::Whole};
+// Words of "only" before a counted thing ("Məndə cəmi iyirmi manat var." I have only
+// twenty manats) and the money word a unit of money may stand before.
+inline constexpr vrn::AzForm kOnlyWordsText(" cəmi yalnız ancaq təkcə ");
+inline constexpr WordList OnlyWords{kOnlyWordsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kButWordText("ancaq");
+inline constexpr WordList ButWord{kButWordText.view(), Match::Equal};
+// "heç" between an owner and the thing had ("Məndə heç pul yoxdur." I do not have any money).
+inline constexpr vrn::AzForm kAtAllWordText("heç");
+inline constexpr WordList AtAllWord{kAtAllWordText.view(), Match::Equal};
+// "qonaq ol" (be a guest, stay) is a verb of staying: its host in the locative is "with".
+inline constexpr vrn::AzForm kGuestWordText("qonaq");
+inline constexpr WordList GuestWord{kGuestWordText.view(), Match::Equal};
+inline constexpr vrn::AzForm kMoneyWordText("pul");
+inline constexpr WordList MoneyWord{kMoneyWordText.view(), Match::Equal};
 inline constexpr WordList GenitiveStopWord{kGenitiveStopWordText.view(), Match::Equal};
 // Postpositions after a noun without a case: the "-ı" of a noun before them is its
 // owner's, never the accusative ("qardaşı ilə" with his brother).
@@ -621,6 +635,20 @@ inline constexpr vrn::AzForm kHouseholdSuffixText("gil");
 // ("üç saata qədər" for up to three hours).
 inline constexpr vrn::AzForm kTimeSpanUnitsText(" saniyə dəqiqə saat gün həftə ay il ");
 inline constexpr WordList TimeSpanUnits{kTimeSpanUnitsText.view(), Match::Whole};
+// Verbs whose subject a counted time is ("İki saat çəkdi." It took two hours, "Bir həftə
+// keçdi." A week passed, "Üç gün qaldı." Three days are left), the words after a count
+// of time that make it a point or a span of their own ("iki gün sonra", "üç ildir"), and
+// the day of a story's "bir gün" (one day).
+inline constexpr vrn::AzForm kTimeTakingVerbStemsText(" çək keç keçir qal ötüş dolu ");
+// Verbs English says with the bare count of time ("Mən hər gün on saat işləyirəm." I work
+// ten hours every day).
+inline constexpr vrn::AzForm kBareDurationVerbStemsText(" işlə ");
+inline constexpr WordList BareDurationVerbStems{kBareDurationVerbStemsText.view(), Match::Whole};
+inline constexpr WordList TimeTakingVerbStems{kTimeTakingVerbStemsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kTimeSpanFollowersText(" sonra əvvəl qabaq ərzində bəri içində müddətində ərzində ");
+inline constexpr WordList TimeSpanFollowers{kTimeSpanFollowersText.view(), Match::Whole};
+inline constexpr vrn::AzForm kStoryDayWordText("gün");
+inline constexpr WordList StoryDayWord{kStoryDayWordText.view(), Match::Equal};
 // The stems of effort whose degree English says with "hard" ("nə qədər çalışsa da"
 // however hard he tried).
 inline constexpr vrn::AzForm kEffortStemsText(" çalış işlə ");

@@ -1,7 +1,9 @@
 // Everyday nouns with two senses chosen by their neighbours, over the shipped tables:
 // "ay" month or moon, "yaş" age or wet, "bağça" garden or kindergarten, "hələ" still or
 // yet; "axtar" look for as an action going on; a noun in -lı with its article ("with a
-// balcony"); the means of sending and paying with "by"; games played without an article.
+// balcony"); the means of sending and paying with "by"; games played without an article;
+// the owner in the locative with "only", "heç" and a sum of money, and a person as owner;
+// how long with "for"; staying as a guest.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +102,85 @@ TEST_F(ShippedTwoSenseNouns, ByPostByCard) {
       {"Anam kartla ödəmək istəmir.", "My mother does not want to pay by card."},
       {"Ona telefonla zəng etdim.", "I called him on the phone."},
       {"Biz qatarla getdik.", "We went by train."},
+  });
+}
+
+// A locative owner keeps the have-construction with "only" or "heç" before the thing, a
+// sum of money ("manat pul" counts the manats), and a person or a name as the owner.
+TEST_F(ShippedTwoSenseNouns, HaveWithALocativeOwner) {
+  expectTranslations({
+      {"Məndə cəmi iyirmi manat pul var.", "I have only twenty manats."},
+      {"Məndə iyirmi manat pul var.", "I have twenty manats."},
+      {"Məndə ancaq on manat var.", "I have only ten manats."},
+      {"Səndə cəmi beş manat var?", "Do you have only five manats?"},
+      {"Bizdə yalnız bir otaq var.", "We have only one room."},
+      {"Onun yalnız bir oğlu var.", "He has only one son."},
+      {"Mənim cəmi iki dostum var.", "I have only two friends."},
+      {"Cəmi beş nəfər gəldi.", "Only five people came."},
+      {"Onun beş manatı var.", "He has five manats."},
+      {"Bu ev 50 min manata satılır.", "This house is sold for 50 thousand manats."},
+      {"Məndə heç pul yoxdur.", "I do not have any money."},
+      {"Onlarda heç kitab yox idi.", "They did not have a book at all."},
+      {"Atamda maşın var.", "My father has a car."},
+      {"Qardaşımda pul yoxdur.", "My brother does not have money."},
+      {"Müəllimdə kitab var?", "Does the teacher have a book?"},
+      {"Orxanda yeni telefon var.", "Orkhan has a new phone."},
+      {"Bakıda metro var.", "There is a metro in Baku."},
+      {"Evdə çörək yoxdur.", "There is no bread in the house."},
+  });
+}
+
+// A count of a time unit alone before the verb says how long, with "for"; a postposition
+// after it, a verb whose subject the time is, a story's "bir gün" and working a count of
+// hours keep their own.
+TEST_F(ShippedTwoSenseNouns, HowLongWithFor) {
+  expectTranslations({
+      {"Biz orada üç saat gözlədik.", "We waited there for three hours."},
+      {"Mən iki il Londonda yaşadım.", "I lived in London for two years."},
+      {"Biz iki saat işlədik.", "We worked two hours."},
+      {"O iki saat işləmədi.", "He did not work for two hours."},
+      {"Onlar üç gün gəlmədilər.", "They did not come for three days."},
+      {"Mən bir saat yatdım.", "I slept for an hour."},
+      {"Mən iki saat kitab oxudum.", "I read a book for two hours."},
+      {"İki gün sonra gəldi.", "He came two days later."},
+      {"Bir həftə keçdi.", "A week passed."},
+      {"Saat dördü on dəqiqə keçir.", "It is ten minutes past four."},
+      {"Sabah bizim qonaqlarımız olacaq.", "We will have guests tomorrow."},
+      {"Üç ildir burada yaşayıram.", "I have lived for three years here."},
+  });
+}
+
+// Being a guest somewhere is staying there; the host in the locative is "with".
+TEST_F(ShippedTwoSenseNouns, StayingAsAGuest) {
+  expectTranslations({
+      {"Biz Bakıda iki gün qonaq olduq.", "We stayed in Baku for two days."},
+      {"Mən sizdə qonaq olmaq istəyirəm.", "I want to stay with you."},
+      {"Onlar bizdə bir həftə qonaq oldular.", "They stayed with us for a week."},
+      {"Dostum bizdə qonaq olacaq.", "My friend will stay with us."},
+      {"Bu gecə bizdə qal.", "Stay with us tonight."},
+      {"Qonaq gəldi.", "The guest came."},
+  });
+}
+
+// A part of the day before a possessed noun and "var" or "yox" is when one has it.
+TEST_F(ShippedTwoSenseNouns, HaveWithAPartOfTheDay) {
+  expectTranslations({
+      {"Axşam görüşüm var.", "I have a meeting in the evening."},
+      {"Səhər iclasımız var.", "We have a meeting in the morning."},
+      {"Axşam vaxtım yoxdur.", "I do not have time in the evening."},
+      {"Axşam qonaqlarımız var.", "We have guests in the evening."},
+      {"Çərşənbə axşamı dərsimiz var.", "We have a lesson on Tuesday."},
+      {"Sabah imtahanım var.", "I have an exam tomorrow."},
+  });
+}
+
+// "iş" is work, uncountable: looking for work, a lot of work.
+TEST_F(ShippedTwoSenseNouns, WorkIsUncountable) {
+  expectTranslations({
+      {"O, iş axtarır.", "He is looking for work."},
+      {"Mənim çox işim var.", "I have a lot of work."},
+      {"Bu gün iş yoxdur.", "There is no work today."},
+      {"İşə gedirəm.", "I go to work."},
   });
 }
 
