@@ -184,5 +184,16 @@ TEST_F(ShippedTwoSenseNouns, WorkIsUncountable) {
   });
 }
 
+// "yarısı", "hamısı", "çoxu" of a genitive chain: a genitive pronoun before it owns the
+// chain's first noun or repeats the possessive.
+TEST_F(ShippedTwoSenseNouns, PartOfAGenitiveChainWithItsOwner) {
+  expectTranslations({
+      {"Bizim şəhərin evlərinin yarısı köhnədir.", "Half of our city's houses are old."},
+      {"Şəhərin evlərinin yarısı köhnədir.", "Half of the city's houses are old."},
+      {"Mənim dostlarımın hamısı gəldi.", "All of my friends came."},
+      {"Tələbələrin çoxu gəlmədi.", "Most of the students did not come."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
