@@ -242,6 +242,9 @@ inline constexpr vrn::AzForm kGoingOutVerbStems(" çıx ");
 // Means of talking that English says with "on the" ("telefonla danışdım" spoke on the
 // phone; blank-enclosed list).
 inline constexpr vrn::AzForm kOnTheMeansNouns(" telefon ");
+// Means of sending and paying that English says with a bare "by" ("poçtla göndərdi" sent
+// by post, "kartla ödədim" paid by card; blank-enclosed list).
+inline constexpr vrn::AzForm kByMeansNouns(" poçt e-poçt faks kuryer kart ");
 // Verbs whose receiver, a pronoun in the dative, English says right after the verb
 // and before the thing ("gave him a book", "told us the tale", "bought you a present");
 // by their stems or a verb phrase's first word (blank-enclosed list).
@@ -457,7 +460,7 @@ inline constexpr vrn::AzForm kHyphenList(" - və və_ya ");
 // the time expressions: "last year").
 inline constexpr std::u16string_view kEnglishDeterminers =
     u" the a an this that these those my your his her its our their every each some any"
-    u" last next"
+    u" last next only"
     u" no all both many much few several another such which what whose how one two three"
     u" four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen"
     u" seventeen eighteen nineteen twenty thirty forty fifty sixty seventy eighty ninety"

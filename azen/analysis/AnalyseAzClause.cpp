@@ -64,6 +64,9 @@ constexpr Step kLexicalPasses[] = {
     // After the dictionary's phrases (which read the words as written) and before the
     // marks and patterns, which should see the predicate whole.
     {"nominal predicates", passes::copulaWords},
+    {"still or yet", passes::stillOrYet},
+    {"only before a count", passes::onlyBeforeACount},
+    {"how long, with for", passes::howLongWithFor},
     {"mark l before a flagged word", passes::markLBeforeFlaggedWord},
     {"mark l with the words before", passes::markLWithWordsBefore},
     {"particle after 070", passes::particleAfter070},

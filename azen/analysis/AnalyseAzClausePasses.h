@@ -144,6 +144,9 @@ void locativePronoun(ClauseView& c);
 void comparativeAndSuperlative(ClauseView& c);
 void attributeBeforePronoun(ClauseView& c);
 void closingLexicalRewrites(ClauseView& c);
+void stillOrYet(ClauseView& c);
+void onlyBeforeACount(ClauseView& c);
+void howLongWithFor(ClauseView& c);
 
 // The verb-form table's kind of a plural noun's row, and the mark in a noun's English
 // of the place where the translation choice puts the plural ("child{s} who ...").

@@ -8,6 +8,8 @@
 #include "tables/BazaUnit.h"
 #include "tables/UnAzEnData.h"
 
+#include "common/PascalString.h"
+
 #include <span>
 
 namespace azen::passes {
@@ -198,6 +200,14 @@ int homonymsByPrecedingWord(ClauseView& c) {
       const std::string stem = platformLower(c.stem(i));
       const int set = c.dictIndex(i);
       const std::string keyA = precedingWordKey(c, i);
+      // A noun with a case or a possessive keeps its noun reading by any neighbour: "Yol
+      // yaş idi." the road was wet, but "uşaq yaşında" at the age of a child.
+      const bool inflectedNoun = classOf(codes) == k::kNounClass && kit::hasSuffixCodes(codes) &&
+                                 !barePredicateForm(codes) && homonymIsAttribute(set, stem);
+      if (inflectedNoun) {
+        c.clearMark(i);
+        continue;
+      }
       if (kit::readHomonym(c, i, keyA, MarkAfterReading::FromRecord, true)) {
         changed = true;
       } else if (i < c.n() ||
@@ -264,6 +274,9 @@ void priceDatives(ClauseView& c) {
     const std::string& codes = c.codes(i);
     if (codes != k::kCode002003 && codes != std::string(k::kPluralNoun) + std::string(k::kCase003)) continue;
     if (c.flag(i, k::kCountFlagDigit) != '3' || c.word(i).find(' ') == std::string::npos) continue;
+    // The sum someone has ("Onun beş manatı var." He has five manats) is no price.
+    if (i < c.n() && lists::HavePredicateWords.has(vrn::ReplaceAll(AzEnLowerCase(c.word(i + 1)), " ", "_")))
+      continue;
     std::u16string en = c.en(i);
     if (en.starts_with(u"-(the) ")) en.erase(0, 7);
     c.setEn(i, cost ? en : u"for " + en);
@@ -493,6 +506,40 @@ void numberPluralsAndAbilityVerb(ClauseView& c) {
   // Before the verb forms are chosen: the negation a negative word takes over.
   negativeWordsWithNegatedVerb(c);
   code053087Cleanup(c);
+}
+
+// A count of a time unit standing alone before the verb is how long it went on: "for"
+// ("Biz orada üç saat gözlədik." We waited for three hours there, "Onlar üç gün
+// gəlmədilər." They did not come for three days). A postposition after it ("iki gün
+// sonra"), a case or a possessive on the unit, a clause without a verb and the verbs
+// whose subject the time is ("iki saat çəkdi" it took two hours, "bir həftə keçdi")
+// keep it; "bir gün" opens a story (one day).
+void howLongWithFor(ClauseView& c) {
+  const int n = c.n();
+  const std::string verb = AzEnLowerCase(c.stem(n));
+  if (classOf(c.codes(n)) != k::kVerbClass || lists::TimeTakingVerbStems.has(verb) ||
+      (lists::BareDurationVerbStems.has(verb) && !kit::hasSuffixCode(c.codes(n), k::kCode037)))
+    return;
+  bool cleared = false;
+  for (int i = 1; i + 1 < n; ++i) {
+    const int u = i + 1;
+    if (c.codes(i) != k::kNumberClass || c.codes(u) != k::kNounClass || c.commaAfter(i) || c.commaAfter(u) ||
+        !lists::TimeSpanUnits.has(AzEnLowerCase(c.word(u))))
+      continue;
+    if (classOf(c.codes(u + 1)) == k::kPostpositionClass || lists::TimeSpanFollowers.has(AzEnLowerCase(c.word(u + 1))))
+      continue;
+    if (i > 1 && (c.codes(i - 1) == k::kNumberClass || c.codes(i - 1) == k::kAttributeClass)) continue;
+    if (isOne(c, i) && lists::StoryDayWord.has(AzEnLowerCase(c.word(u)))) continue;
+    pluralUnlessOne(c, i, u);
+    const std::u16string count = isOne(c, i) ? IndefiniteArticle(c.en(u)) : c.en(i);
+    c.setEn(u, u"for " + count + u" " + c.en(u));
+    c.setWord(u, c.word(i) + " " + c.word(u));
+    c.setCodes(u, k::kAdverbClass);
+    resetCountedSlot(c, u);
+    c.clear(i);
+    cleared = true;
+  }
+  if (cleared) c.compact();
 }
 
 }  // namespace azen::passes

@@ -145,6 +145,11 @@ std::optional<FoldedModifier> modifierOfAttribute(const ClauseView& c, int i) {
   return FoldedModifier{english, oneOfWords(english, kCounting)};
 }
 
+// An English noun written in its plural ("glasses", "trousers"), not one in -ss or -us.
+bool englishPlural(std::u16string_view noun) {
+  return noun.ends_with(u"s") && !noun.ends_with(u"ss") && !noun.ends_with(u"us");
+}
+
 }  // namespace
 
 // A noun with "-lı" ("südlü", "şəkərli") is an attribute: "with milk", which English
@@ -181,6 +186,11 @@ void azen::passes::noun054AsAttribute(ClauseView& c) {
       noun = (worn ? u"the " : u"") + modifier->english + u" " + noun;
       if (worn) preposition = u"in ";
     }
+    // A countable thing alone is one of its kind: "balkonlu mənzil" an apartment with a
+    // balcony; a mass ("şəkərli çay" tea with sugar) and an English plural ("eynəkli"
+    // with glasses) take no article.
+    if (!modifier && c.flag(i, codes::kArticleFlagDigit) == '0' && !englishPlural(noun))
+      noun = IndefiniteArticle(noun) + u" " + noun;
     c.setCodes(i, codes::kCode004);
     c.clearMark(i);
     c.setEn(i, std::u16string(preposition) + noun);

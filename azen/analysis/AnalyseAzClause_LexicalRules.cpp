@@ -4,6 +4,7 @@
 
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
 #include "azen/driver/unAzEnProcs.h"
 #include "tables/BazaUnit.h"
@@ -369,8 +370,17 @@ void hostInTheLocative(ClauseView& c) {
     const bool person = classOf(cs) == codes::kNounClass && (personDigit == '1' || personDigit == '2');
     if (!pronoun && !person) continue;
     int v = i + 1;
-    while (v < c.n() && classOf(c.codes(v)) == codes::kAdverbClass && !c.commaAfter(v)) ++v;
-    if (classOf(c.codes(v)) != codes::kVerbClass || !lists::StayVerbStems.has(AzEnLowerCase(c.stem(v)))) continue;
+    // A count of time and the guest word may stand between ("bizdə bir həftə qonaq
+    // oldular" stayed with us for a week).
+    while (v < c.n() && !c.commaAfter(v) &&
+           (classOf(c.codes(v)) == codes::kAdverbClass || c.codes(v) == codes::kNumberClass ||
+            (c.codes(v) == codes::kNounClass && (lists::TimeSpanUnits.has(AzEnLowerCase(c.word(v))) ||
+                                                 lists::GuestWord.has(AzEnLowerCase(c.word(v)))))))
+      ++v;
+    const bool guest = v > i + 1 && lists::GuestWord.has(AzEnLowerCase(c.word(v - 1))) &&
+                       lists::BeVerbStem.has(AzEnLowerCase(c.stem(v)));
+    if (classOf(c.codes(v)) != codes::kVerbClass || (!guest && !lists::StayVerbStems.has(AzEnLowerCase(c.stem(v)))))
+      continue;
     if (pronoun) {
       // The pronoun is said whole here, an adverbial that follows the verb in an order
       // too ("Bu gecə bizdə qal." Stay with us tonight).
@@ -590,3 +600,50 @@ void azen::passes::onlyBeforeSubjectPronoun(ClauseView& c) {
   }
   if (cleared) c.compact();
 }
+
+// "hələ" says "still" in a clause that holds no negation ("O hələ işləyir." He still
+// works, "Paltarlarım hələ yaşdır." My clothes are still wet), said before the verb,
+// and "yet" at the end of a negated one ("O hələ gəlməyib." He has not come yet).
+void azen::passes::stillOrYet(ClauseView& c) {
+  bool negated = false;
+  bool verb = false;
+  for (int i = 1; i <= c.n(); ++i) verb = verb || classOf(c.codes(i)) == codes::kVerbClass;
+  for (int i = 1; i <= c.n() && !negated; ++i) {
+    const std::string w = AzEnLowerCase(c.word(i));
+    negated = (lists::NegatingWords.has(w) && !lists::NotNegatingWords.has(w)) ||
+              kit::hasSuffixCode(c.codes(i), codes::kCode037);
+  }
+  for (int i = 1; i <= c.n(); ++i) {
+    if (!lists::StillYetWord.has(AzEnLowerCase(c.word(i)))) continue;
+    c.setEn(i, negated ? u"yet" : u"still");
+    // A question without a verb keeps it after the predicate ("O hələ evdədir?" Is he
+    // at home still?).
+    const bool front = !negated && (verb || !IsQuestionEnd(State.SentenceEnd));
+    setFlagDigit(c, i, codes::kFrontAdverbFlagDigit, front ? codes::kFrontAdverbMark : '0');
+  }
+}
+
+// "cəmi", "yalnız", "ancaq" or "təkcə" right before a count is "only" in the count's
+// English: "Məndə cəmi iyirmi manat var." I have only twenty manats, "Yalnız üç nəfər
+// gəldi." Only three people came; before "bir" it is "only one" with the noun.
+void azen::passes::onlyBeforeACount(ClauseView& c) {
+  for (int i = 1; i < c.n(); ++i) {
+    const std::string w = AzEnLowerCase(c.word(i));
+    // A clause opening with "ancaq" opens with "but" ("Ancaq o gəlmədi.").
+    if (!lists::OnlyWords.has(w) || (i == 1 && lists::ButWord.has(w)) || c.commaAfter(i) ||
+        c.codes(i + 1) != codes::kNumberClass)
+      continue;
+    if (lists::OneWord.has(AzEnLowerCase(c.word(i + 1)))) {
+      if (i + 2 > c.n() || classOf(c.codes(i + 2)) != codes::kNounClass || c.commaAfter(i + 1)) continue;
+      c.setEn(i + 2, u"only one " + c.en(i + 2));
+      // "only one" stands in the article's place.
+      setFlagDigit(c, i + 2, codes::kArticleFlagDigit, codes::kMassNounDigit);
+      c.clear(i + 1);
+    } else {
+      c.setEn(i + 1, u"only " + c.en(i + 1));
+    }
+    c.clear(i);
+    c.compact();
+  }
+}
+

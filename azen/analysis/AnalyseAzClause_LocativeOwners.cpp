@@ -72,7 +72,25 @@ bool isBareThing(const ClauseView& c, int i) {
 bool betweenOwnerAndThing(const ClauseView& c, int i) {
   const std::string w = AzEnLowerCase(c.word(i));
   return c.codes(i) == codes::kNumberClass || c.codes(i) == codes::kAttributeClass ||
-         lists::HowManyWord.has(w) || lists::LittleWords.has(w);
+         lists::HowManyWord.has(w) || lists::LittleWords.has(w) || lists::OnlyWords.has(w) ||
+         lists::AtAllWord.has(w);
+}
+
+// A bare unit of money before the money word ("iyirmi manat pul"): English counts the
+// manats alone.
+bool moneyUnitBeforeMoney(const ClauseView& c, int i) {
+  return i > 1 && !c.commaAfter(i - 1) && lists::MoneyWord.has(AzEnLowerCase(c.stem(i))) &&
+         c.codes(i - 1) == codes::kNounClass && c.flag(i - 1, codes::kCountFlagDigit) == '3';
+}
+
+// A noun naming a person, in the locative and with no case or possessive after it but
+// one of "my", "your", "our" ("Atamda", "Qardaşımda", "Müəllimdə").
+bool personInTheLocative(const ClauseView& c, int j) {
+  const std::string& k = c.codes(j);
+  if (classOf(k) != codes::kNounClass || lastCode(k) != codes::kCase079 || !kit::namesAPerson(c, j)) return false;
+  const std::string_view middle = std::string_view(k).substr(3, k.size() - 6);
+  return middle.empty() || middle == codes::kCode086 || middle == codes::kCode087 || middle == codes::kCode044 ||
+         middle == codes::kPlural;
 }
 
 void makeOwner(ClauseView& c, int j, const LocativeOwner& o) {
@@ -86,17 +104,32 @@ void makeOwner(ClauseView& c, int j, const LocativeOwner& o) {
 // clause; only numbers, attributes and quantities between owner and thing.
 bool ownerBeforeHave(ClauseView& c) {
   const int n = c.n();
-  const int i = n - 1;
+  int i = n - 1;
   if (n < 3 || !lists::HavePredicateWords.has(vrn::ReplaceAll(AzEnLowerCase(c.word(n)), " ", "_")) ||
       !isBareThing(c, i) || c.commaAfter(i))
     return false;
-  int j = i - 1;
+  const bool unitOfMoney = moneyUnitBeforeMoney(c, i);
+  int j = i - 1 - (unitOfMoney ? 1 : 0);
   while (j >= 1 && betweenOwnerAndThing(c, j) && !c.commaAfter(j)) --j;
   if (j < 1 || c.commaAfter(j)) return false;
   const LocativeOwner* o = locativeOwnerOf(c, j);
-  if (o == nullptr) return false;
-  makeOwner(c, j, *o);
-  c.appendCode(i, o->possessive);
+  const bool person = o == nullptr && personInTheLocative(c, j);
+  if (o == nullptr && !person) return false;
+  if (person) {
+    // "Atamda maşın var." My father has a car: the person in the genitive.
+    std::string owner = c.codes(j);
+    owner.replace(owner.size() - codes::kCase079.size(), codes::kCase079.size(), codes::kGenitive);
+    c.setCodes(j, owner);
+    c.setSuffixCodes(j, kit::tailAfter(owner, 3));
+  } else {
+    makeOwner(c, j, *o);
+  }
+  if (unitOfMoney) {
+    c.clear(i);
+    c.compact();
+    --i;
+  }
+  c.appendCode(i, person ? codes::kCode053 : o->possessive);
   return true;
 }
 

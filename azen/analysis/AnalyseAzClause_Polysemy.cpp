@@ -90,6 +90,8 @@ void polysemy(ClauseView& c) {
     if (!c.markIs(i, k::kPolysemyMark) ||
         !table.Locate(AzEnLowerCase(c.stem(i) + " " + c.stem(i + 1))))
       return false;
+    // An owned or plural noun before "ol" is the thing had ("qonaqlarımız olacaq").
+    if (lists::BeVerbStem.has(AzEnLowerCase(c.stem(i + 1))) && kit::hasSuffixCodes(c.codes(i))) return false;
     takePolysemyReading(c, i, table);
     return true;
   });

@@ -153,6 +153,17 @@ bool isTimeNoun(const ClauseView& c, int j) {
          kit::inList(words::kAtTheWords.view(), w);
 }
 
+// A bare part of the day ("axşam", "səhər", "gecə") as an adverb with its preposition.
+void dayPartAsAdverb(ClauseView& c, int j) {
+  if (c.codes(j) != codes::kNounClass) return;
+  const std::string w = AzEnLowerCase(c.word(j));
+  const bool inThe = kit::inList(words::kInTheWords.view(), w);
+  if (!inThe && !kit::inList(words::kAtTheWords.view(), w)) return;
+  c.setEn(j, (inThe ? u"in the " : u"at ") + c.en(j));
+  c.setCodes(j, codes::kAdverbClass);
+  c.setSuffixCodes(j, "");
+}
+
 // "Bacım var": the possessive says the owner without a genitive before it. The
 // pronoun it stands for is put in front of the noun phrase, so the have-construction
 // reads "I have a sister" as it reads "Mənim bacım var". Returns the slots added.
@@ -174,6 +185,9 @@ int impliedOwner(ClauseView& c, int i) {
   if (first == i && c.codes(i - 1) == codes::kNounClass && !timeBefore) return 0;
   // The owner goes before the place or the time, where the construction looks for it.
   if (first > 1 && (before == codes::kCase079 || timeBefore)) first = 1;
+  // A part of the day is said as an adverb: "Axşam görüşüm var." I have a meeting in
+  // the evening.
+  if (timeBefore) dayPartAsAdverb(c, i - 1);
   if (!kit::hasSuffixCodes(c.codes(i))) return 0;
   for (const ImpliedOwner& o : kImpliedOwners) {
     if (lastCode(c.codes(i)) != o.possessive) continue;
@@ -994,6 +1008,22 @@ void infinitivesForANoun(ClauseView& c) {
   if (joined) c.compact();
 }
 
+// The English possessive of a genitive personal pronoun ("bizim" our); empty for any
+// other word.
+std::u16string_view possessiveOfGenitivePronoun(const std::string& word) {
+  struct Pair {
+    std::string_view genitive;
+    std::u16string_view possessive;
+  };
+  static constexpr Pair kPairs[] = {{words::kGenitiveI.view(), u"my "},   {words::kGenitiveYou.view(), u"your "},
+                                    {words::kGenitiveWe.view(), u"our "}, {words::kGenitiveYouPlural.view(), u"your "},
+                                    {words::kGenitiveThey.view(), u"their "}};
+  const std::string w = AzEnLowerCase(word);
+  for (const Pair& p : kPairs)
+    if (w == p.genitive) return p.possessive;
+  return {};
+}
+
 // "çoxu" after a plural noun in the genitive is "most of" them, the plural noun the
 // subject ("Tələbələrin çoxu gəldi." Most of the students came; "Kitabların çoxu
 // köhnədir." Most of the books are old); so are "hamısı" all of, "yarısı" half of,
@@ -1067,6 +1097,22 @@ void mostOf(ClauseView& c) {
       }
       if (owner == 0 && determiner.empty()) return false;
     }
+    // A genitive pronoun before the chain owns its first noun ("Bizim şəhərin evlərinin
+    // yarısı" half of the houses of our city) or repeats the possessive ("Mənim
+    // dostlarımın hamısı" all of my friends).
+    const int first = owner > 0 ? owner : g;
+    const std::u16string_view pronounOwner =
+        first > 1 && !c.commaAfter(first - 1) ? possessiveOfGenitivePronoun(c.word(first - 1)) : u"";
+    bool pronounTaken = false;
+    if (!pronounOwner.empty()) {
+      const std::string_view firstOwn = owner > 0 ? std::string_view(kit::tailAfter(c.codes(owner), 3)) : inner;
+      if (owner > 0 && firstOwn == codes::kGenitive && determiner == u"the ") {
+        determiner = pronounOwner;
+        pronounTaken = true;
+      } else if (owner == 0 && !inner.empty() && determiner == pronounOwner) {
+        pronounTaken = true;
+      }
+    }
     const std::string w = c.word(g);
     const bool name = inner.empty() && (c.flag(g, codes::kUnknownWordFlagDigit) == '1' ||
                                         (!w.empty() && kit::isFormCapital(w[0]) && i > 2));
@@ -1079,6 +1125,10 @@ void mostOf(ClauseView& c) {
       c.clear(owner);
     } else {
       c.setWord(g, w + " " + c.word(i));
+    }
+    if (pronounTaken) {
+      c.setWord(g, c.word(first - 1) + " " + c.word(g));
+      c.clear(first - 1);
     }
     c.setCodes(g, std::string(plural ? codes::kPluralNoun : codes::kNounClass));
     c.setEn(g, english);

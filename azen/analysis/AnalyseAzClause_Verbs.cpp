@@ -559,6 +559,9 @@ void verbPhrases(ClauseView& c) {
       v = keptObjectVerb(c, table, i);
       if (v == 0) return false;
     }
+    // An owned or plural noun before "ol" is the thing had in that tense ("Sabah bizim
+    // qonaqlarımız olacaq." We will have guests tomorrow), not the phrase's noun.
+    if (lists::BeVerbStem.has(AzEnLowerCase(c.stem(v))) && kit::hasSuffixCodes(c.codes(i))) return false;
     if (!takeVerbPhrase(c, table, i, v)) return false;
     // A noun before a phrase of two words may make a phrase of three with it ("duş
     // qəbul et" take a shower, beside "qəbul et" accept): the phrase joined is the

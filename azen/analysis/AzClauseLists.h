@@ -104,6 +104,14 @@ inline constexpr WordList LookBackWord{kLookBackWordText.view(), Match::Equal};
 
 // ---- lexical rules ----
 inline constexpr vrn::AzForm kEmphasisParticlesText(" da də hələ ");
+// "hələ": still, or yet in a negated clause; the words that negate a clause without a
+// verb ("Hələ vaxt yoxdur." There is no time yet, "hələ hazır deyil" not ready yet).
+inline constexpr vrn::AzForm kStillYetWordText("hələ");
+inline constexpr WordList StillYetWord{kStillYetWordText.view(), Match::Equal};
+inline constexpr vrn::AzForm kNegatingWordsText(" yox deyil ");
+inline constexpr WordList NegatingWords{kNegatingWordsText.view(), Match::BeginsWith};
+inline constexpr vrn::AzForm kNotNegatingWordsText(" yoxsa ");
+inline constexpr WordList NotNegatingWords{kNotNegatingWordsText.view(), Match::BeginsWith};
 inline constexpr vrn::AzForm kTimeQualifierWordsText(
     " keçən hər gələn gələcək bu ötən həmin növbəti bütün ");
 inline constexpr vrn::AzForm kTimeUnitWordsText(
@@ -252,6 +260,20 @@ inline constexpr WordList TooParticleWord{kTooParticleWordText.view(), Match::Eq
 inline constexpr WordList TooCancellingWords{kTooCancellingWordsText.view(), Match::Whole};
 inline constexpr WordList PossessedEndingLetters{kPossessedEndingLettersText.view(), Match::Whole};
 inline constexpr WordList HavePredicateWords{kHavePredicateWordsText.view(), Match::Whole};
+// Words of "only" before a counted thing ("Məndə cəmi iyirmi manat var." I have only
+// twenty manats) and the money word a unit of money may stand before.
+inline constexpr vrn::AzForm kOnlyWordsText(" cəmi yalnız ancaq təkcə ");
+inline constexpr WordList OnlyWords{kOnlyWordsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kButWordText("ancaq");
+inline constexpr WordList ButWord{kButWordText.view(), Match::Equal};
+// "heç" between an owner and the thing had ("Məndə heç pul yoxdur." I do not have any money).
+inline constexpr vrn::AzForm kAtAllWordText("heç");
+inline constexpr WordList AtAllWord{kAtAllWordText.view(), Match::Equal};
+// "qonaq ol" (be a guest, stay) is a verb of staying: its host in the locative is "with".
+inline constexpr vrn::AzForm kGuestWordText("qonaq");
+inline constexpr WordList GuestWord{kGuestWordText.view(), Match::Equal};
+inline constexpr vrn::AzForm kMoneyWordText("pul");
+inline constexpr WordList MoneyWord{kMoneyWordText.view(), Match::Equal};
 inline constexpr WordList GenitiveStopWord{kGenitiveStopWordText.view(), Match::Equal};
 // Postpositions after a noun without a case: the "-ı" of a noun before them is its
 // owner's, never the accusative ("qardaşı ilə" with his brother).
@@ -613,6 +635,20 @@ inline constexpr vrn::AzForm kHouseholdSuffixText("gil");
 // ("üç saata qədər" for up to three hours).
 inline constexpr vrn::AzForm kTimeSpanUnitsText(" saniyə dəqiqə saat gün həftə ay il ");
 inline constexpr WordList TimeSpanUnits{kTimeSpanUnitsText.view(), Match::Whole};
+// Verbs whose subject a counted time is ("İki saat çəkdi." It took two hours, "Bir həftə
+// keçdi." A week passed, "Üç gün qaldı." Three days are left), the words after a count
+// of time that make it a point or a span of their own ("iki gün sonra", "üç ildir"), and
+// the day of a story's "bir gün" (one day).
+inline constexpr vrn::AzForm kTimeTakingVerbStemsText(" çək keç keçir qal ötüş dolu ");
+// Verbs English says with the bare count of time ("Mən hər gün on saat işləyirəm." I work
+// ten hours every day).
+inline constexpr vrn::AzForm kBareDurationVerbStemsText(" işlə ");
+inline constexpr WordList BareDurationVerbStems{kBareDurationVerbStemsText.view(), Match::Whole};
+inline constexpr WordList TimeTakingVerbStems{kTimeTakingVerbStemsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kTimeSpanFollowersText(" sonra əvvəl qabaq ərzində bəri içində müddətində ərzində ");
+inline constexpr WordList TimeSpanFollowers{kTimeSpanFollowersText.view(), Match::Whole};
+inline constexpr vrn::AzForm kStoryDayWordText("gün");
+inline constexpr WordList StoryDayWord{kStoryDayWordText.view(), Match::Equal};
 // The stems of effort whose degree English says with "hard" ("nə qədər çalışsa da"
 // however hard he tried).
 inline constexpr vrn::AzForm kEffortStemsText(" çalış işlə ");
@@ -830,11 +866,12 @@ inline constexpr vrn::AzForm kTimeNounStemsText(
     " gün il ay həftə saat dəqiqə vaxt zaman səhər axşam gecə an dövr əsr ");
 inline constexpr WordList TimeNounStems{kTimeNounStemsText.view(), Match::Whole};
 // Verbs whose present tells an action going on ("Mən səni gözləyirəm." I am waiting for
-// you); coming and going tell one when nothing names their goal or asks ("Gəlirsən?"
-// Are you coming?, "Hara gedirsən?" Where are you going?); the words of a habit that
+// you, "Açarımı axtarıram." I am looking for my key); coming and going tell one when
+// nothing names their goal or asks ("Gəlirsən?" Are you coming?, "Hara gedirsən?" Where
+// are you going?); the words of a habit that
 // keep the simple present ("O hər gün gəlir." He comes every day). The habit list
 // matches the beginning of a word: "hər" holds "hərdən", "heç" the never-words.
-inline constexpr vrn::AzForm kOngoingPresentStemsText(" gözlə yağ ");
+inline constexpr vrn::AzForm kOngoingPresentStemsText(" gözlə yağ axtar ");
 // Verbs of posture whose -(y)ıb closing a sentence tells the state it left, going on
 // now ("Qız çayın sahilində oturub." The girl is sitting on the bank of the river).
 inline constexpr vrn::AzForm kPostureStemsText(" otur uzan ");

@@ -82,13 +82,15 @@ void ClauseSynthesis::companyToEnd() {
       continue;
     }
     if (!companyWord(w)) continue;
-    // The means of talking: "telefonla" on the phone.
+    // The means of talking, sending or paying: "telefonla" on the phone, "poçtla" by post.
+    const std::string meansStem = AzEnLowerCase(NarrowView(stems[w]));
+    const bool onThe = inList(meansStem, wd::kOnTheMeansNouns.view());
     if (codes[w] == std::string(c::kNounClass) + std::string(c::kWith050) &&
-        inList(AzEnLowerCase(NarrowView(stems[w])), wd::kOnTheMeansNouns.view())) {
+        (onThe || inList(meansStem, wd::kByMeansNouns.view()))) {
       std::u16string noun = replaced(trimmed(en[w]).substr(5), u"#", u"");
       for (const std::u16string_view article : {u"a ", u"an ", u"the "})
         if (startsWith(noun, article)) noun = noun.substr(article.size());
-      en.set(w, u"on the " + trimmed(noun));
+      en.set(w, (onThe ? u"on the " : u"by ") + trimmed(noun));
     }
     endCompany += u" " + trimmed(en[w]);
     removeWord(w);
