@@ -276,6 +276,20 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
             for (THCumle& anyPart : anyClause.Hisseler)
               for (TSoz& member : anyPart.Sozler) {
                 if (!everyBare || member.HemcinsQrup != object.HemcinsQrup) continue;
+                // A quantity before the first member measures the whole list: "Bir az
+                // çörək, pendir və alma gətir".
+                const bool quantified =
+                    &member != &object && member.Oxunushlar.size() >= 2 &&
+                    startsWith(member.Oxunushlar[0].KodInf.Kod, codes::kNumeralClass) &&
+                    member.Oxunushlar[0].Artikl != codes::kDefiniteArticle &&
+                    std::none_of(member.Oxunushlar.begin(), member.Oxunushlar.end(), [](const TSoz_SB& x) {
+                      return startsWith(x.KodInf.Kod, codes::kPossessiveDeterminer) ||
+                             startsWith(x.KodInf.Kod, codes::kPossessiveMarker);
+                    });
+                if (quantified) {
+                  members.push_back(&member);
+                  continue;
+                }
                 everyBare = !member.Oxunushlar.empty() && member.Oxunushlar[0].Artikl == 0 &&
                             startsWith(member.Oxunushlar[0].KodInf.Kod, codes::kNounClass) &&
                             std::none_of(member.Oxunushlar.begin(), member.Oxunushlar.end(), [](const TSoz_SB& x) {
