@@ -129,4 +129,18 @@ TEST_F(ShippedObjectWording, AQuantityBeforeAListMeasuresEveryBareMember) {
   expectTranslations(cases);
 }
 
+// "each" last in the sentence, after a price or a number, is "hər biri" of the subject;
+// before a noun it stays "hər", and before "of" "hər bir".
+TEST_F(ShippedObjectWording, EachLastAfterANumberIsHerBiri) {
+  const EnglishAzerbaijani cases[] = {
+      {"The tickets cost forty dollars each.", "Biletlər hər biri qırx dollara başa gəlir."},
+      {"The apples cost two manats each.", "Almalar hər biri iki manata başa gəlir."},
+      {"They cost ten dollars each.", "Onlar hər biri on dollara başa gəlirlər."},
+      {"Each student has a book.", "Hər tələbənin kitabı var."},
+      {"Each day is different.", "Hər gün fərqlidir."},
+      {"Each of them came.", "Onlardan hər biri gəldi."},
+  };
+  expectTranslations(cases);
+}
+
 }  // namespace
