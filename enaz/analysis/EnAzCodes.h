@@ -60,6 +60,8 @@ inline constexpr std::string_view kAmbiguousAdjective = "004201";  // blocks joi
 // Suffix codes.
 // The ending -s: a verb's third person, a noun's plural.
 inline constexpr std::string_view kSuffixThirdPerson = "083";
+// The ending -ing of a verb.
+inline constexpr std::string_view kSuffixIng = "086";
 
 // Tags of a reading.
 inline constexpr std::string_view kTagUnknownWord = "bzy";  // not from a dictionary entry

@@ -300,6 +300,12 @@ void YarimchiqCumleTipleriniVer(TCumle& copy, TCumle_2& sentence, TAppBoards& bo
       }
       continue;
     }
+    // The last member of a list that a dash closes is no apposition of the member
+    // before its comma: "Bread, milk, eggs - buy them all" keeps its list in its
+    // order ("Çörək, süd, yumurta - hamısını al").
+    if (s > 0 && s + 1 < count && !holdsVerb && dashAfterWord(copy.at(seg.SonIndeks)) &&
+        !dashAfterWord(copy.at(board[s - 1].SonIndeks)))
+      continue;
     const int rec = firstFittingRecord(tblYarimchiqCumleTip, unit);
     if (rec < 0) continue;
     const TSoz& first = copy.at(seg.BashIndeks);

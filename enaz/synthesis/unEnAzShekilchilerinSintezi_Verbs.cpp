@@ -276,6 +276,20 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
             for (THCumle& anyPart : anyClause.Hisseler)
               for (TSoz& member : anyPart.Sozler) {
                 if (!everyBare || member.HemcinsQrup != object.HemcinsQrup) continue;
+                // A quantity before the first member measures the whole list: "Bir az
+                // çörək, pendir və alma gətir".
+                const bool quantified =
+                    &member != &object && member.Oxunushlar.size() >= 2 &&
+                    startsWith(member.Oxunushlar[0].KodInf.Kod, codes::kNumeralClass) &&
+                    member.Oxunushlar[0].Artikl != codes::kDefiniteArticle &&
+                    std::none_of(member.Oxunushlar.begin(), member.Oxunushlar.end(), [](const TSoz_SB& x) {
+                      return startsWith(x.KodInf.Kod, codes::kPossessiveDeterminer) ||
+                             startsWith(x.KodInf.Kod, codes::kPossessiveMarker);
+                    });
+                if (quantified) {
+                  members.push_back(&member);
+                  continue;
+                }
                 everyBare = !member.Oxunushlar.empty() && member.Oxunushlar[0].Artikl == 0 &&
                             startsWith(member.Oxunushlar[0].KodInf.Kod, codes::kNounClass) &&
                             std::none_of(member.Oxunushlar.begin(), member.Oxunushlar.end(), [](const TSoz_SB& x) {
@@ -284,6 +298,35 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
                             });
                 members.push_back(&member);
               }
+          // One bare plural object of an -ing form or of a verb in the plain present
+          // names a kind, said of a habit or an activity: "Mən kitab oxumağı
+          // xoşlayıram", "Mən hər gün kitab oxuyuram", "Biz alma yeyirik". A verb of
+          // liking keeps it ("almaları sevirəm"), and so does a plural given by an
+          // example after it ("Bakı kimi şəhərləri"); a verb of the past or of the
+          // infinitive may mean particular ones and keeps it too ("vergiləri azaltdı").
+          const bool ingForm = std::any_of(reading.EnShekilchiler.begin(), reading.EnShekilchiler.end(),
+                                           [](const TShekEn& s) { return s.Kod == codes::kSuffixIng; });
+          const bool plainPresent = code == codes::kVerb && !hasTag(reading.Teqler, codes::kTagIrregularPast) &&
+                                    !hasTag(reading.Teqler, codes::kTagPast);
+          const bool exampleAfter =
+              w + 1 <= last && !words[static_cast<std::size_t>(w + 1)].Oxunushlar.empty() &&
+              vrn::LowerCaseAz(words[static_cast<std::size_t>(w + 1)].Oxunushlar[0].EnMetn) == "like";
+          const bool singleBarePlural =
+              article == 0 && object.HemcinsQrup < 0 && !exampleAfter && (ingForm || plainPresent) &&
+              hasTag(first.Teqler, codes::kTagPlural) &&
+              startsWith(first.KodInf.Kod, codes::kNounClass) &&
+              std::none_of(std::begin(kNamedCategories), std::end(kNamedCategories),
+                           [&](std::string_view cat) { return hasTag(first.Kateqoriyalar, cat); }) &&
+              !hasTag(reading.Teqler, codes::kTagObjectAccusative) &&
+              !hasTag(reading.Teqler, codes::kTagObjectDative);
+          if (singleBarePlural && removeAccusativeOfEveryMeaning(reading)) {
+            deleted = true;
+            for (TMenaSozAz& meaning : object.Oxunushlar[0].Menalar) {
+              while (DeleteSintezShekByText(meaning.Shekler.Oz, codes::kPlural)) {
+              }
+              DeleteSintezShekByText(meaning.Shekler.Oz, codes::kAccusative);
+            }
+          }
           if (everyBare && members.size() >= 2 && removeAccusativeOfEveryMeaning(reading)) {
             deleted = true;
             for (TSoz* member : members)

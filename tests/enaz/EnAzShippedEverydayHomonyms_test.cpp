@@ -38,7 +38,7 @@ TEST_F(ShippedEverydayHomonyms, AVerbThatIsItsOwnPastTakesThePastBesideATimeOfTh
       {"Yesterday I cut my finger.", "Dünən mən barmağımı kəsdim."},
       {"You put it there last week.", "Sən keçən həftə orada onu qoydun."},
       {"Did you read it yesterday?", "Sən dünən onu oxudun?"},
-      {"I read books every day.", "Mən hər gün kitabları oxuyuram."},
+      {"I read books every day.", "Mən hər gün kitab oxuyuram."},
       {"I will read it tomorrow.", "Mən sabah onu oxuyacağam."},
   };
   expectTranslations(cases);

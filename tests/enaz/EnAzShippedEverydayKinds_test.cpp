@@ -424,9 +424,9 @@ TEST_F(ShippedEverydayKinds, InfinitiveOfPurpose) {
 // case the verb governs; an -ing form after be stays the continuous.
 TEST_F(ShippedEverydayKinds, IngFormAsTheObjectOfAVerb) {
   expectTranslations({
-      {"I like swimming.", "Mən üzməyi bəyənirəm."},
-      {"I do not like eating fish.", "Mən balıq yeməyi bəyənmirəm."},
-      {"She loves reading books.", "O, kitabları oxumağı sevir."},
+      {"I like swimming.", "Mən üzməyi xoşlayıram."},
+      {"I do not like eating fish.", "Mən balıq yeməyi xoşlamıram."},
+      {"She loves reading books.", "O, kitab oxumağı sevir."},
       {"He hates washing the dishes.", "O, qabları yumağa nifrət edir."},
       {"I started learning English.", "Mən ingilis dilini öyrənməyə başladım."},
       {"She began crying.", "O ağlamağa başladı."},

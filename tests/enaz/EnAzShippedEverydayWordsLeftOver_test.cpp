@@ -29,7 +29,7 @@ TEST_F(ShippedEverydayWordsLeftOver, LeftAfterANegatedSubjectOrInAQuestionOfAny)
       {"There is nobody left.", "Heç kim qalmayıb."},
       {"Is any time left?", "Vaxt qalıb?"},
       {"Is there any milk left?", "Süd qalıb?"},
-      {"Are there any tickets left?", "Biletlər qalıb?"},
+      {"Are there any tickets left?", "Bilet qalıb?"},
       {"Is anything left?", "Bir şey qalıb?"},
       {"Is anybody left?", "Kimsə qalıb?"},
       {"Was any bread left?", "Çörək qalmışdı?"},

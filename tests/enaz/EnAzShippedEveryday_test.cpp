@@ -187,7 +187,7 @@ TEST_F(ShippedEveryday, NegatedThereIsIsYox) {
   const EnglishAzerbaijani cases[] = {
       {"There isn't a book here.", "Burada kitab yoxdur."},
       {"There is no book here.", "Burada kitab yoxdur."},
-      {"There aren't any books here.", "Burada kitablar yoxdur."},
+      {"There aren't any books here.", "Burada kitab yoxdur."},
       {"There isn't any milk in the fridge.", "Soyuducuda heç bir süd yoxdur."},
       {"There is nobody here.", "Burada heç kim yoxdur."},
       {"There was nobody at home.", "Evdə heç kim yox idi."},
@@ -302,7 +302,7 @@ TEST_F(ShippedEveryday, ABareFoodOrDrinkObjectIsGeneric) {
       {"They drink milk every day.", "Onlar hər gün süd içirlər."},
       {"She eats fish on Fridays.", "O, cümə günləri balıq yeyir."},
       {"I ate the bread.", "Mən çörəyi yedim."},
-      {"We eat apples.", "Biz almaları yeyirik."},
+      {"We eat apples.", "Biz alma yeyirik."},
       {"Do you like tea?", "Sən çayı sevirsən?"},
       {"I like the book.", "Mən kitabı bəyənirəm."},
   });

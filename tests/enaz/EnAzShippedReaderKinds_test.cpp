@@ -62,7 +62,7 @@ TEST_F(ShippedReaderKinds, StopToIsAPurposeAndStopIngEndsTheAction) {
 // An "-ing" form after enjoy is the verbal noun it loves doing.
 TEST_F(ShippedReaderKinds, EnjoyTakesAnIngFormAsItsObject) {
   expectTranslations({
-      {"I enjoy reading books.", "Mən kitabları oxumağı sevirəm."},
+      {"I enjoy reading books.", "Mən kitab oxumağı sevirəm."},
       {"Do you enjoy cooking?", "Sən yemək bişirməyi sevirsən?"},
       {"She does not enjoy swimming.", "O üzməyi sevmir."},
   });

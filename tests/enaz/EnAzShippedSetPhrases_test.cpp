@@ -85,7 +85,7 @@ TEST_F(ShippedSetPhrases, AnIngFormFirstIsTheSubject) {
       {"Reading before bed helps me sleep.", "Yatmazdan əvvəl oxumaq mənə yatmağa kömək edir."},
       {"Walking after dinner is good for you.", "Şam yeməyindən sonra gəzmək sənin üçün yaxşıdır."},
       {"Walking is not difficult.", "Gəzmək çətin deyil."},
-      {"Writing letters is not easy.", "Məktubları yazmaq asan deyil."},
+      {"Writing letters is not easy.", "Məktub yazmaq asan deyil."},
       {"Cooking dinner every day is not easy.", "Hər gün şam yeməyi bişirmək asan deyil."},
       {"Swimming after lunch is not a good idea.", "Nahardan sonra üzmək yaxşı bir fikir deyil."},
       {"Is swimming difficult?", "Üzmək çətindir?"},
