@@ -1164,6 +1164,8 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     ReadReportedWouldAsFuture(body);
     ReadIngAfterTimeWordAsClause(body);
     InsertImpliedThat(body);
+    ReadAccentedSpellingAsPlain(body);
+    ReadPlaceRelativeAsObjectRelative(body);
     InsertImpliedRelativePronoun(body);
     const std::u16string prepared = body;
     const KeptWords kept = KeepWordsOutsideAnsi(body);

@@ -228,6 +228,14 @@ void ReadPerfectOfBeSinceAsPresent(std::u16string& text);
 // in the sentence needs a verb of its own after the clause, and a noun of a phrase of
 // a preposition put first takes none ("In the morning we left").
 void InsertImpliedRelativePronoun(std::u16string& text);
+// A clause of place after a noun is a relative clause about the noun: "the town where
+// I grew up", "the house in which she lives" -> "the town which I grew up" (böyüdüyüm
+// şəhər); after a verb of asking or telling and its noun the clause stays a question.
+void ReadPlaceRelativeAsObjectRelative(std::u16string& text);
+// A word written with the accent of its French spelling reads as the headword without
+// it: "café" -> "cafe" (kafe), "fiancé" -> "fiance"; a word whose plain spelling is no
+// headword stays as typed.
+void ReadAccentedSpellingAsPlain(std::u16string& text);
 
 // Puts the kept words back in place of their placeholders.
 void RestoreKeptWords(std::u16string& text, const KeptWords& kept);

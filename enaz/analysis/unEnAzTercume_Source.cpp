@@ -1195,6 +1195,100 @@ std::size_t relativeSubjectLength(const std::vector<std::u16string>& words, std:
 
 }  // namespace
 
+namespace {
+
+// Verbs whose object a question word follows as an indirect question ("I asked the
+// teacher where ..."): a "where" after their noun is no relative clause.
+constexpr std::u16string_view kAskingVerbs[] = {u"ask", u"asks", u"asked", u"tell", u"tells", u"told",
+                                                u"show", u"shows", u"showed", u"teach", u"taught"};
+
+// A noun, also one written with a letter of its French spelling ("café").
+bool isNounOfLetters(std::u16string_view word) {
+  if (isNounWord(word)) return true;
+  const bool letters = !word.empty() && std::all_of(word.begin(), word.end(), [](char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'\u00C0' && c <= u'\u00FF');
+  });
+  return letters && hasClass(asciiLowered(word), codes::kNounClass);
+}
+
+}  // namespace
+
+void enaz::ReadAccentedSpellingAsPlain(std::u16string& text) {
+  // The letters of a French spelling and the plain letter English writes for them.
+  static constexpr std::pair<char16_t, char16_t> kPlain[] = {
+      {u'\u00E9', u'e'}, {u'\u00E8', u'e'}, {u'\u00EA', u'e'}, {u'\u00EB', u'e'}, {u'\u00E0', u'a'},
+      {u'\u00E2', u'a'}, {u'\u00EE', u'i'}, {u'\u00EF', u'i'}, {u'\u00F4', u'o'}, {u'\u00E7', u'c'},
+      {u'\u00C9', u'E'}};
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  bool changed = false;
+  for (std::u16string& word : words) {
+    const std::size_t letters = withoutStop(word).size();
+    std::u16string plain = word.substr(0, letters);
+    bool accented = false;
+    for (char16_t& c : plain)
+      for (const auto& [from, to] : kPlain)
+        if (c == from) {
+          c = to;
+          accented = true;
+        }
+    if (!accented || !isLetterWord(plain)) continue;
+    int set = 0;
+    if (!SozuLugetdeTap(WideToAnsi(asciiLowered(plain)), set)) continue;
+    word = plain + word.substr(letters);
+    changed = true;
+  }
+  if (changed) text = joinedByBlanks(words);
+}
+
+void enaz::ReadPlaceRelativeAsObjectRelative(std::u16string& text) {
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  const std::size_t n = words.size();
+  for (std::size_t k = 2; k + 2 < n; ++k) {
+    // "where", or "in which", "at which", "on which" after the noun.
+    std::size_t width = 0;
+    if (words[k] == u"where") {
+      width = 1;
+    } else if (isOneOf(words[k], {u"in", u"at", u"on"}) && words[k + 1] == u"which" && k + 3 < n) {
+      width = 2;
+    } else {
+      continue;
+    }
+    const std::u16string_view noun = words[k - 1];
+    if (!isNounOfLetters(noun) || isOneOf(noun, kRelativeDeterminers) || isOneOf(noun, kSubjectPronouns) ||
+        isOneOf(noun, kNoClauseVerb))
+      continue;
+    // The noun has its determiner, right before it or before one word in between ("the
+    // small town", "a nice café").
+    std::size_t d = k - 2;
+    if (!isOneOf(words[d], kRelativeDeterminers)) {
+      if (d == 0 || !isOneOf(words[d - 1], kRelativeDeterminers)) continue;
+      --d;
+    }
+    if (d > 0 && isOneOf(words[d - 1], kAskingVerbs)) continue;
+    // The clause has a subject of its own and then its verb: a subject pronoun, a name,
+    // a noun with its determiner, or "everyone" ("the town where I grew up").
+    const std::size_t at = k + width;
+    const std::u16string_view first = words[at];
+    std::size_t subject = 0;
+    if (isOneOf(first, kRelativeSubjects) || isOneOf(first, kIndefiniteHeads)) {
+      subject = 1;
+    } else if (isLetterWord(first) && first.size() > 1 && first[0] >= u'A' && first[0] <= u'Z') {
+      subject = 1;
+    } else if (isOneOf(first, kRelativeDeterminers) && at + 2 < n) {
+      subject = isNounWord(words[at + 1]) ? 2 : (at + 3 < n && isNounWord(words[at + 2]) ? 3 : 0);
+    }
+    if (subject == 0 || at + subject >= n) continue;
+    const std::u16string_view verb = withoutStop(words[at + subject]);
+    if (!isLetterWord(verb) || isOneOf(verb, kNoClauseVerb)) continue;
+    // The place is the clause's own: the participle of the clause stands before the noun
+    // with no case of its own ("ilk dəfə görüşdüyümüz kafe").
+    words.erase(words.begin() + static_cast<std::ptrdiff_t>(k), words.begin() + static_cast<std::ptrdiff_t>(k + width));
+    words.insert(words.begin() + static_cast<std::ptrdiff_t>(k), std::u16string(u"which"));
+    text = joinedByBlanks(words);
+    return;
+  }
+}
+
 void enaz::InsertImpliedRelativePronoun(std::u16string& text) {
   std::vector<std::u16string> words = wordsBetweenBlanks(text);
   const std::size_t n = words.size();

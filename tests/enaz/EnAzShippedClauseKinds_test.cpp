@@ -212,6 +212,27 @@ TEST_F(ShippedClauseKinds, WhenOrWhereAfterAnObjectNounIsARelativeClause) {
   });
 }
 
+TEST_F(ShippedClauseKinds, WhereAfterASubjectOrPredicateNounIsARelativeClause) {
+  expectTranslations({
+      // after the subject: the participle with its subject's person before the noun,
+      // the noun's own predicate after it
+      {"The town where I grew up is very small.", "Böyüdüyüm şəhər çox kiçikdir."},
+      {"The house where she lives is old.", "Yaşadığı ev köhnədir."},
+      {"The school where they study is new.", "Oxuduqları məktəb yenidir."},
+      {"The city where my parents live is not far.", "Valideynlərimin yaşadıqları şəhər uzaq deyil."},
+      {"The restaurant where we had dinner was expensive.", "Şam yeməyi yediyimiz restoran bahalı idi."},
+      {"The house in which I live is old.", "Yaşadığım ev köhnədir."},
+      // after a predicate noun, with a name, an adverb or a modal in the clause
+      {"This is the house where I live.", "Bu, yaşadığım evdir."},
+      {"This is the room where Anna works.", "Bu, Annanın işlədiyi otaqdır."},
+      {"This is the café where we first met.", "Bu, ilk dəfə görüşdüyümüz kafedir."},
+      {"I found a small hotel where we can stay.", "Mən qala bildiyimiz kiçik bir otel tapdım."},
+      // a question of "where" and one after a verb of knowing stay questions
+      {"Where do you live?", "Sən harada yaşayırsan?"},
+      {"I know where she lives.", "Mən onun harada yaşadığını bilirəm."},
+  });
+}
+
 TEST_F(ShippedClauseKinds, AClauseOfTimeAfterAnImperativeAndItsObject) {
   expectTranslations({
       {"Wash your hands before you eat.", "Sən yemədən əvvəl əllərini yu."},
