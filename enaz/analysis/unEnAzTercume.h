@@ -198,7 +198,8 @@ void ReadPleaseInAPoliteQuestionAsLast(std::u16string& text);
 void ReadReportedWouldAsFuture(std::u16string& text);
 // An -ing form after "after" or "before" is a clause of time with the subject of the
 // sentence: "After finishing her work, she left" -> "After she finishes her work, she
-// left" (İşini bitirdikdən sonra getdi); its converb takes no tense of its own.
+// left" (İşini bitirdikdən sonra getdi); its converb takes no tense of its own. So does
+// one after "without": "He left without saying goodbye" (sağ ol demədən getdi).
 void ReadIngAfterTimeWordAsClause(std::u16string& text);
 // A clause after a verb of saying or knowing (or such an adjective) without "that"
 // gets the "that" it leaves out, so that it becomes a clause of "ki": "I think he is

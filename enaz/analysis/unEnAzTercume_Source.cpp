@@ -1690,7 +1690,7 @@ void enaz::ReadIngAfterTimeWordAsClause(std::u16string& text) {
   const std::size_t n = words.size();
   if (n < 4) return;
   for (std::size_t w = 0; w + 1 < n; ++w) {
-    if (!isOneOf(words[w], {u"after", u"before"})) continue;
+    if (!isOneOf(words[w], {u"after", u"before", u"without"})) continue;
     const std::u16string verb = bareVerbOfIng(withoutStop(words[w + 1]));
     if (verb.empty() || verb == u"be") continue;
     // The subject of the sentence: the pronoun after the comma of a phrase put first

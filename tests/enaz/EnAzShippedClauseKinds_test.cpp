@@ -233,6 +233,25 @@ TEST_F(ShippedClauseKinds, WhereAfterASubjectOrPredicateNounIsARelativeClause) {
   });
 }
 
+TEST_F(ShippedClauseKinds, WithoutBeforeAnIngFormIsAConverbOfMadan) {
+  expectTranslations({
+      // the converb -madan before the verb it goes with, its object before it
+      {"He left without saying goodbye.", "O sağollaşmadan getdi."},
+      {"He answered without thinking.", "O düşünmədən cavab verdi."},
+      {"They left without paying.", "Onlar ödəmədən getdilər."},
+      {"She went to school without eating breakfast.", "O, səhər yeməyi yemədən məktəbə getdi."},
+      {"I went out without taking my umbrella.", "Mən çətirimi götürmədən çölə çıxdım."},
+      {"You came in without knocking.", "Sən döymədən içəri gəldin."},
+      {"She didn't leave without saying goodbye.", "O sağollaşmadan getmədi."},
+      {"Without saying anything, he left the room.", "O, heç nə demədən otaqdan çıxdı."},
+      // a person of "say goodbye to" takes ilə
+      {"He left without saying goodbye to us.", "O, bizimlə sağollaşmadan getdi."},
+      {"I said goodbye to my friends.", "Mən dostlarımla sağollaşdım."},
+      // a noun subject keeps its verb last
+      {"My parents left without paying the bill.", "Hesabı ödəmədən valideynlərim getdilər."},
+  });
+}
+
 TEST_F(ShippedClauseKinds, AClauseOfTimeAfterAnImperativeAndItsObject) {
   expectTranslations({
       {"Wash your hands before you eat.", "Sən yemədən əvvəl əllərini yu."},
