@@ -1167,6 +1167,7 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     ReadAccentedSpellingAsPlain(body);
     ReadPlaceRelativeAsObjectRelative(body);
     InsertImpliedRelativePronoun(body);
+    DropAboutLeftAtTheEndOfARelativeClause(body);
     const std::u16string prepared = body;
     const KeptWords kept = KeepWordsOutsideAnsi(body);
     const std::size_t firstUnknown = State.TapilmayanSozler.size();

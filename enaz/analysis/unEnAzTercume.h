@@ -237,6 +237,10 @@ void ReadPlaceRelativeAsObjectRelative(std::u16string& text);
 // it: "café" -> "cafe" (kafe), "fiancé" -> "fiance"; a word whose plain spelling is no
 // headword stays as typed.
 void ReadAccentedSpellingAsPlain(std::u16string& text);
+// "about" left at the end of a relative clause belongs to the noun the clause is about,
+// which the participle names already: "the film that everyone is talking about" -> "the
+// film that everyone is talking" (hamının danışdığı film); elsewhere "about" stays.
+void DropAboutLeftAtTheEndOfARelativeClause(std::u16string& text);
 
 // Puts the kept words back in place of their placeholders.
 void RestoreKeptWords(std::u16string& text, const KeptWords& kept);

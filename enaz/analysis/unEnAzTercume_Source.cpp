@@ -1213,6 +1213,42 @@ bool isNounOfLetters(std::u16string_view word) {
 
 }  // namespace
 
+void enaz::DropAboutLeftAtTheEndOfARelativeClause(std::u16string& text) {
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  const std::size_t n = words.size();
+  for (std::size_t k = 3; k < n; ++k) {
+    const std::u16string_view about = withoutStop(words[k]);
+    if (asciiLowered(about) != u"about" || !isLetterWord(words[k - 1])) continue;
+    // The clause ends there: at the stop or a comma of "about" itself, or before the
+    // verb of the noun the clause is about ("The film we talked about is long").
+    const bool last = about.size() < words[k].size() || k + 1 == n;
+    if (!last && !isOneOf(withoutStop(words[k + 1]), kLaterFinite)) continue;
+    // A relative pronoun before it, after a noun, opens the clause: no other "that",
+    // "which", "whom" or conjunction stands between.
+    bool relative = false;
+    for (std::size_t r = k - 1; r > 0 && !relative; --r) {
+      const std::u16string_view w = withoutStop(words[r]);
+      if (w.size() < words[r].size()) break;
+      if (isOneOf(w, {u"that", u"which", u"whom"})) {
+        relative = isNounWord(words[r - 1]) || isOneOf(words[r - 1], kIndefiniteHeads);
+        if (!relative) break;
+      }
+    }
+    if (!relative) continue;
+    // What is talked about is the noun itself: the verb keeps no word of its own for it
+    // ("hamının danışdığı film"), and "about" is no rough number.
+    const std::u16string ending = words[k].substr(about.size());
+    if (ending.empty()) {
+      words.erase(words.begin() + static_cast<std::ptrdiff_t>(k));
+    } else {
+      words[k - 1] += ending;
+      words.erase(words.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+    text = joinedByBlanks(words);
+    return;
+  }
+}
+
 void enaz::ReadAccentedSpellingAsPlain(std::u16string& text) {
   // The letters of a French spelling and the plain letter English writes for them.
   static constexpr std::pair<char16_t, char16_t> kPlain[] = {

@@ -252,6 +252,46 @@ TEST_F(ShippedClauseKinds, WithoutBeforeAnIngFormIsAConverbOfMadan) {
   });
 }
 
+TEST_F(ShippedClauseKinds, AClauseOfWhoOrWhichWithWillTakesTheFutureParticiple) {
+  expectTranslations({
+      // about its subject: -acaq, a definite object in the accusative after the dative
+      {"The man who will give you the keys is my uncle.", "Sənə açarları verəcək kişi əmimdir."},
+      {"The girl who will bring the cake is here.", "Tortu gətirəcək qız buradadır."},
+      {"The people who will help us are here.", "Bizə kömək edəcək insanlar buradadırlar."},
+      {"The students who will pass the exam are happy.", "İmtahandan keçəcək tələbələr xoşbəxtdirlər."},
+      {"The man who won't come is my uncle.", "Gəlməyəcək kişi əmimdir."},
+      // with a subject of its own: -acaq with the subject's person
+      {"This is the book which you will read.", "Bu, oxuyacağın kitabdır."},
+      {"The film that we will watch is long.", "Baxacağımız film uzundur."},
+      // in the past and the present the participle -an, the object's case as before
+      {"The man who gave me the keys is my uncle.", "Mənə açarları verən kişi əmimdir."},
+      {"The man who gave me a book is my uncle.", "Mənə kitab verən kişi əmimdir."},
+      {"The woman who gives us the books is our teacher.", "Bizə kitabları verən qadın müəllimimizdir."},
+      {"The man who came is my uncle.", "Gələn kişi əmimdir."},
+      {"Will you come?", "Sən gələcəksən?"},
+  });
+}
+
+TEST_F(ShippedClauseKinds, AboutLeftAtTheEndOfARelativeClauseAndEveryoneAsItsSubject) {
+  expectTranslations({
+      // "about" at the end of the clause is what the noun is: no rough number
+      {"This is the film that everyone is talking about.", "Bu, hamının danışdığı filmdir."},
+      {"This is the film that we are talking about.", "Bu, danışdığımız filmdir."},
+      {"The problem that they talked about is serious.", "Danışdıqları problem ciddidir."},
+      {"This is the song which she sang about.", "Bu, oxuduğu mahnıdır."},
+      // everyone, everybody, somebody and nobody as the clause's own subject take the
+      // genitive, the verb the participle with their person
+      {"The film which everyone likes is good.", "Hamının sevdiyi film yaxşıdır."},
+      {"This is the song which everybody knows.", "Bu, hamının bildiyi mahnıdır."},
+      {"The cake which somebody ate was mine.", "Kimsənin yediyi tort mənim idi."},
+      {"This is the film which nobody likes.", "Bu, heç kimin sevmədiyi filmdir."},
+      // a clause about its subject and "about" of a number stay as they were
+      {"The man who lives here is kind.", "Burada yaşayan kişi mehribandır."},
+      {"The book that is on the table is mine.", "Stolda olan kitab mənimdir."},
+      {"The music that I listen to is loud.", "Qulaq asdığım musiqi ucadır."},
+  });
+}
+
 TEST_F(ShippedClauseKinds, AClauseOfTimeAfterAnImperativeAndItsObject) {
   expectTranslations({
       {"Wash your hands before you eat.", "Sən yemədən əvvəl əllərini yu."},
@@ -289,12 +329,23 @@ TEST_F(ShippedClauseKinds, AnIndirectQuestionOfIfOrWhetherAsksBothWays) {
       {"Tell me if you read the book.", "Əgər kitabı oxusan, mənə de."},
       {"We will stay at home if it rains.", "Əgər yağış yağsa, biz evdə qalacağıq."},
   });
-  // a predicate of be has no participle to pair: its word is not doubled
-  for (const char* english : {"I don't know if he is at home.", "Do you know if she is at home?"}) {
-    const std::string got = translated(english);
-    EXPECT_EQ(got.find('-'), std::string::npos) << english << ": " << got;
-    EXPECT_NE(got.find("evdə"), std::string::npos) << english << ": " << got;
-  }
+}
+
+TEST_F(ShippedClauseKinds, BeInAQuestionOfIfOrWhetherAsksBothWaysOnOl) {
+  expectTranslations({
+      // the predicate of be stands on "ol", which pairs as a verb does
+      {"She asked if I was hungry.", "O ac olub-olmadığımı soruşdu."},
+      {"He asked me if I was tired.", "O, məndən yorğun olub-olmadığımı soruşdu."},
+      {"She asked whether we were tired.", "O yorğun olub-olmadığımızı soruşdu."},
+      {"I asked if the shop was open.", "Mən mağazanın açıq olub-olmadığını soruşdum."},
+      {"I don't know if he is at home.", "Mən onun evdə olub-olmadığını bilmirəm."},
+      {"Do you know if she is at home?", "Sən onun evdə olub-olmadığını bilirsən?"},
+      {"I don't know if she is a teacher.", "Mən onun müəllim olub-olmadığını bilmirəm."},
+      {"Ask him if he is busy.", "Ondan onun məşğul olub-olmadığını soruş."},
+      // be elsewhere keeps its copula
+      {"He is at home.", "O evdədir."},
+      {"If you are tired, go home.", "Əgər yorğunsansa, evə get."},
+  });
 }
 
 }  // namespace
