@@ -232,6 +232,8 @@ void InsertImpliedRelativePronoun(std::u16string& text);
 // A clause of place after a noun is a relative clause about the noun: "the town where
 // I grew up", "the house in which she lives" -> "the town which I grew up" (böyüdüyüm
 // şəhər); after a verb of asking or telling and its noun the clause stays a question.
+// So is a clause of "when" about a noun of time that opens the sentence ("The day when
+// we met was rainy": Görüşdüyümüz gün yağışlı idi).
 void ReadPlaceRelativeAsObjectRelative(std::u16string& text);
 // A word written with the accent of its French spelling reads as the headword without
 // it: "café" -> "cafe" (kafe), "fiancé" -> "fiance"; a word whose plain spelling is no

@@ -1113,7 +1113,7 @@ constexpr std::u16string_view kNoClauseVerb[] = {u"and", u"or", u"but", u"if", u
                                                 u"not", u"also", u"both", u"before", u"after",
                                                 u"until", u"till", u"while", u"since", u"unless",
                                                 u"though", u"although", u"once", u"whether",
-                                                u"nor", u"than", u"as", u"then", u"yet"};
+                                                u"nor", u"than", u"as", u"then", u"yet", u"without"};
 // Verbs and be after which a noun phrase first in the sentence is a subject with its
 // relative clause before them ("The book I read was good").
 constexpr std::u16string_view kLaterFinite[] = {u"am",   u"is",   u"are",   u"was",  u"were",
@@ -1282,7 +1282,8 @@ void enaz::ReadPlaceRelativeAsObjectRelative(std::u16string& text) {
   for (std::size_t k = 2; k + 2 < n; ++k) {
     // "where", or "in which", "at which", "on which" after the noun.
     std::size_t width = 0;
-    if (words[k] == u"where") {
+    const bool when = words[k] == u"when" && isOneOf(words[k - 1], kTimeNouns);
+    if (words[k] == u"where" || when) {
       width = 1;
     } else if (isOneOf(words[k], {u"in", u"at", u"on"}) && words[k + 1] == u"which" && k + 3 < n) {
       width = 2;
@@ -1301,6 +1302,9 @@ void enaz::ReadPlaceRelativeAsObjectRelative(std::u16string& text) {
       --d;
     }
     if (d > 0 && isOneOf(words[d - 1], kAskingVerbs)) continue;
+    // A clause of "when" about a noun of time that opens the sentence ("The day when we
+    // met was rainy"); after a verb the rules of "when" read it already.
+    if (when && d != 0) continue;
     // The clause has a subject of its own and then its verb: a subject pronoun, a name,
     // a noun with its determiner, or "everyone" ("the town where I grew up").
     const std::size_t at = k + width;

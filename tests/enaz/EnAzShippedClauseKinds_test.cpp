@@ -212,7 +212,7 @@ TEST_F(ShippedClauseKinds, WhenOrWhereAfterAnObjectNounIsARelativeClause) {
   });
 }
 
-TEST_F(ShippedClauseKinds, WhereAfterASubjectOrPredicateNounIsARelativeClause) {
+TEST_F(ShippedClauseKinds, WhereOrWhenAfterASubjectOrPredicateNounIsARelativeClause) {
   expectTranslations({
       // after the subject: the participle with its subject's person before the noun,
       // the noun's own predicate after it
@@ -227,6 +227,9 @@ TEST_F(ShippedClauseKinds, WhereAfterASubjectOrPredicateNounIsARelativeClause) {
       {"This is the room where Anna works.", "Bu, Annanın işlədiyi otaqdır."},
       {"This is the café where we first met.", "Bu, ilk dəfə görüşdüyümüz kafedir."},
       {"I found a small hotel where we can stay.", "Mən qala bildiyimiz kiçik bir otel tapdım."},
+      // "when" about a noun of time that opens the sentence
+      {"The day when we met was rainy.", "Görüşdüyümüz gün yağışlı idi."},
+      {"When we met, it was raining.", "Biz görüşəndə yağış yağırdı."},
       // a question of "where" and one after a verb of knowing stay questions
       {"Where do you live?", "Sən harada yaşayırsan?"},
       {"I know where she lives.", "Mən onun harada yaşadığını bilirəm."},
@@ -249,6 +252,10 @@ TEST_F(ShippedClauseKinds, WithoutBeforeAnIngFormIsAConverbOfMadan) {
       {"I said goodbye to my friends.", "Mən dostlarımla sağollaşdım."},
       // a noun subject keeps its verb last
       {"My parents left without paying the bill.", "Hesabı ödəmədən valideynlərim getdilər."},
+      // an object of the main verb before "without" is no noun of a relative clause
+      {"He left the house without locking the door.", "O, qapını kilidləmədən evdən çıxdı."},
+      {"They left the restaurant without paying the bill.", "Onlar hesabı ödəmədən restorandan çıxdılar."},
+      {"He opened the door without saying anything.", "O, heç nə demədən qapını açdı."},
   });
 }
 
@@ -328,6 +335,20 @@ TEST_F(ShippedClauseKinds, AnIndirectQuestionOfIfOrWhetherAsksBothWays) {
       {"Tell him if he comes.", "Əgər o gəlsə, ona de."},
       {"Tell me if you read the book.", "Əgər kitabı oxusan, mənə de."},
       {"We will stay at home if it rains.", "Əgər yağış yağsa, biz evdə qalacağıq."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, BeLastInAQuestionOfWhereStandsOnOl) {
+  expectTranslations({
+      // after a noun subject: its genitive, "ol" in the participle of the question
+      {"Tell me where the station is.", "Mənə stansiyanın harada olduğunu de."},
+      {"Do you know where the station is?", "Sən stansiyanın harada olduğunu bilirsən?"},
+      {"I don't know where my keys are.", "Mən açarlarımın harada olduğunu bilmirəm."},
+      {"Do you know where my phone is?", "Sən telefonumun harada olduğunu bilirsən?"},
+      {"I asked where the toilet was.", "Mən tualetin harada olduğunu soruşdum."},
+      // a question of its own keeps the copula
+      {"Where is the station?", "Stansiya haradadır?"},
+      {"Where are you?", "Sən haradasan?"},
   });
 }
 
