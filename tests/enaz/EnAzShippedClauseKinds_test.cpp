@@ -338,7 +338,7 @@ TEST_F(ShippedClauseKinds, AnIndirectQuestionOfIfOrWhetherAsksBothWays) {
   });
 }
 
-TEST_F(ShippedClauseKinds, BeLastInAQuestionOfWhereStandsOnOl) {
+TEST_F(ShippedClauseKinds, AQuestionOfWhereStandsBeforeTheWholeVerbAndBeOnOl) {
   expectTranslations({
       // after a noun subject: its genitive, "ol" in the participle of the question
       {"Tell me where the station is.", "Mənə stansiyanın harada olduğunu de."},
@@ -346,9 +346,28 @@ TEST_F(ShippedClauseKinds, BeLastInAQuestionOfWhereStandsOnOl) {
       {"I don't know where my keys are.", "Mən açarlarımın harada olduğunu bilmirəm."},
       {"Do you know where my phone is?", "Sən telefonumun harada olduğunu bilirsən?"},
       {"I asked where the toilet was.", "Mən tualetin harada olduğunu soruşdum."},
+      // inside a request of can or could it stands before the whole verb
+      {"Can you tell me where the station is?", "Sən mənə stansiyanın harada olduğunu deyə bilərsən?"},
+      {"Could you tell me where my keys are?", "Siz mənə açarlarımın harada olduğunu deyə bilərsiniz?"},
+      {"Can you tell me where she lives?", "Sən mənə onun harada yaşadığını deyə bilərsən?"},
+      {"I want to know where she lives.", "Mən onun harada yaşadığını bilmək istəyirəm."},
       // a question of its own keeps the copula
       {"Where is the station?", "Stansiya haradadır?"},
       {"Where are you?", "Sən haradasan?"},
+  });
+}
+
+TEST_F(ShippedClauseKinds, AQuestionOfWhenAfterAVerbOfKnowingIsItsObject) {
+  expectTranslations({
+      // "nə vaxt" and the participle of the question with its subject's person
+      {"I know when she comes.", "Mən onun nə vaxt gəldiyini bilirəm."},
+      {"Do you know when she will come?", "Sən onun nə vaxt gələcəyini bilirsən?"},
+      {"Tell me when you come.", "Mənə nə vaxt gəldiyini de."},
+      // a clause of time and one about a noun of time stay as they were
+      {"I will tell you when I know.", "Mən biləndə sənə deyəcəyəm."},
+      {"I will ask him when he comes.", "O gələndə mən ondan soruşacağam."},
+      {"Call me when you arrive.", "Sən gələndə mənə zəng et."},
+      {"I remember the day when we met.", "Mən görüşdüyümüz günü xatırlayıram."},
   });
 }
 

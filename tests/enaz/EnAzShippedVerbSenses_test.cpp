@@ -92,6 +92,13 @@ TEST_F(ShippedVerbSenses, SellBuyAndWriteTakeTwoObjects) {
       {"I bought a new phone.", "Mən yeni bir telefon aldım."},
       {"He sold his car last year.", "O, keçən il maşınını satdı."},
       {"We wrote a letter to our teacher.", "Biz müəllimimizə məktub yazdıq."},
+      // in a clause with a subject of its own the person in the dative before the
+      // participle, no case on a verb after the clause
+      {"The letter you sent me was long.", "Mənə göndərdiyin məktub uzun idi."},
+      {"The car he sold me is old.", "Mənə satdığı maşın köhnədir."},
+      {"The photos you showed us were nice.", "Bizə göstərdiyin fotolar gözəl idi."},
+      {"The flowers you will bring me are beautiful.", "Mənə gətirəcəyin güllər gözəldir."},
+      {"The letter you sent arrived.", "Göndərdiyin məktub gəldi."},
       // after be the -ing form keeps its object bare or in the accusative
       {"She is writing an article for the school newspaper.", "O, məktəb qəzeti üçün məqalə yazır."},
       {"They are selling their house.", "Onlar evlərini satırlar."},
