@@ -1165,6 +1165,7 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     ReadIngAfterTimeWordAsClause(body);
     InsertImpliedThat(body);
     ReadAccentedSpellingAsPlain(body);
+    ReadToldNotToAsShouldNot(body);
     ReadPlaceRelativeAsObjectRelative(body);
     InsertImpliedRelativePronoun(body);
     DropAboutLeftAtTheEndOfARelativeClause(body);

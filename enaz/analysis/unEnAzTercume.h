@@ -239,6 +239,10 @@ void ReadPlaceRelativeAsObjectRelative(std::u16string& text);
 // it: "café" -> "cafe" (kafe), "fiancé" -> "fiance"; a word whose plain spelling is no
 // headword stays as typed.
 void ReadAccentedSpellingAsPlain(std::u16string& text);
+// "tell" and an object pronoun before "not to" and a verb tell a duty denied: "She told
+// me not to worry" -> "She told me that I should not worry" (Anam mənə dedi ki, mən
+// narahat olmamalıyam); the negation stays on the verb told, never on "tell".
+void ReadToldNotToAsShouldNot(std::u16string& text);
 // "about" left at the end of a relative clause belongs to the noun the clause is about,
 // which the participle names already: "the film that everyone is talking about" -> "the
 // film that everyone is talking" (hamının danışdığı film); elsewhere "about" stays.

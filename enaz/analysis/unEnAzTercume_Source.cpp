@@ -1249,6 +1249,28 @@ void enaz::DropAboutLeftAtTheEndOfARelativeClause(std::u16string& text) {
   }
 }
 
+void enaz::ReadToldNotToAsShouldNot(std::u16string& text) {
+  static constexpr std::pair<std::u16string_view, std::u16string_view> kSubjectOf[] = {
+      {u"me", u"I"}, {u"him", u"he"}, {u"her", u"she"}, {u"us", u"we"}, {u"them", u"they"}, {u"you", u"you"}};
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  const std::size_t n = words.size();
+  for (std::size_t i = 0; i + 4 < n; ++i) {
+    if (!isOneOf(words[i], {u"tell", u"tells", u"told"})) continue;
+    const std::u16string person = asciiLowered(words[i + 1]);
+    const auto subject = std::find_if(std::begin(kSubjectOf), std::end(kSubjectOf),
+                                      [&](const auto& pair) { return pair.first == person; });
+    if (subject == std::end(kSubjectOf)) continue;
+    if (asciiLowered(words[i + 2]) != u"not" || asciiLowered(words[i + 3]) != u"to" || !isLetterWord(withoutStop(words[i + 4])))
+      continue;
+    // What was told is a duty of the person told, denied: "He told me not to go" ->
+    // "He told me that I should not go" (O, mənə dedi ki, mən getməməliyəm).
+    words[i + 2] = u"that " + std::u16string(subject->second) + u" should";
+    words[i + 3] = u"not";
+    text = joinedByBlanks(words);
+    return;
+  }
+}
+
 void enaz::ReadAccentedSpellingAsPlain(std::u16string& text) {
   // The letters of a French spelling and the plain letter English writes for them.
   static constexpr std::pair<char16_t, char16_t> kPlain[] = {

@@ -357,6 +357,21 @@ TEST_F(ShippedClauseKinds, AQuestionOfWhereStandsBeforeTheWholeVerbAndBeOnOl) {
   });
 }
 
+TEST_F(ShippedClauseKinds, ToldSomeoneNotToDeniesTheVerbToldNotTheTelling) {
+  expectTranslations({
+      // a clause of "ki" with the duty denied, in every person
+      {"My mother told me not to worry.", "Anam mənə dedi ki, mən narahat olmamalıyam."},
+      {"He told me not to go.", "O, mənə dedi ki, mən getməməliyəm."},
+      {"She told us not to be late.", "O, bizə dedi ki, biz gecikməməliyik."},
+      {"The doctor told him not to smoke.", "Həkim ona dedi ki, o siqaret çəkməməlidir."},
+      {"Tell them not to wait.", "Onlara de ki, onlar gözləməməlidirlər."},
+      {"I told you not to touch it!", "Mən sənə dedim ki, sən ona toxunmamalısan!"},
+      // told without "not", and "not" on the telling, stay as they were
+      {"He told me to wait outside.", "O, mənə çöldə gözləməyimi dedi."},
+      {"She did not tell me.", "O, mənə demədi."},
+  });
+}
+
 TEST_F(ShippedClauseKinds, AQuestionOfWhenAfterAVerbOfKnowingIsItsObject) {
   expectTranslations({
       // "nə vaxt" and the participle of the question with its subject's person
