@@ -1169,7 +1169,11 @@ void enaz::CumleTercume(const std::u16string& sentence, std::u16string& translat
     ReadReportedWouldAsFuture(body);
     ReadIngAfterTimeWordAsClause(body);
     InsertImpliedThat(body);
+    ReadAccentedSpellingAsPlain(body);
+    ReadToldNotToAsShouldNot(body);
+    ReadPlaceRelativeAsObjectRelative(body);
     InsertImpliedRelativePronoun(body);
+    DropAboutLeftAtTheEndOfARelativeClause(body);
     const std::u16string prepared = body;
     const KeptWords kept = KeepWordsOutsideAnsi(body);
     const std::size_t firstUnknown = State.TapilmayanSozler.size();

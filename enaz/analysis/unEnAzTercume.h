@@ -257,6 +257,24 @@ void ReadPerfectOfBeSinceAsPresent(std::u16string& text);
 // in the sentence needs a verb of its own after the clause, and a noun of a phrase of
 // a preposition put first takes none ("In the morning we left").
 void InsertImpliedRelativePronoun(std::u16string& text);
+// A clause of place after a noun is a relative clause about the noun: "the town where
+// I grew up", "the house in which she lives" -> "the town which I grew up" (böyüdüyüm
+// şəhər); after a verb of asking or telling and its noun the clause stays a question.
+// So is a clause of "when" about a noun of time that opens the sentence ("The day when
+// we met was rainy": Görüşdüyümüz gün yağışlı idi).
+void ReadPlaceRelativeAsObjectRelative(std::u16string& text);
+// A word written with the accent of its French spelling reads as the headword without
+// it: "café" -> "cafe" (kafe), "fiancé" -> "fiance"; a word whose plain spelling is no
+// headword stays as typed.
+void ReadAccentedSpellingAsPlain(std::u16string& text);
+// "tell" and an object pronoun before "not to" and a verb tell a duty denied: "She told
+// me not to worry" -> "She told me that I should not worry" (Anam mənə dedi ki, mən
+// narahat olmamalıyam); the negation stays on the verb told, never on "tell".
+void ReadToldNotToAsShouldNot(std::u16string& text);
+// "about" left at the end of a relative clause belongs to the noun the clause is about,
+// which the participle names already: "the film that everyone is talking about" -> "the
+// film that everyone is talking" (hamının danışdığı film); elsewhere "about" stays.
+void DropAboutLeftAtTheEndOfARelativeClause(std::u16string& text);
 
 // Puts the kept words back in place of their placeholders.
 void RestoreKeptWords(std::u16string& text, const KeptWords& kept);

@@ -1299,7 +1299,7 @@ constexpr std::u16string_view kNoClauseVerb[] = {u"and", u"or", u"but", u"if", u
                                                 u"not", u"also", u"both", u"before", u"after",
                                                 u"until", u"till", u"while", u"since", u"unless",
                                                 u"though", u"although", u"once", u"whether",
-                                                u"nor", u"than", u"as", u"then", u"yet"};
+                                                u"nor", u"than", u"as", u"then", u"yet", u"without"};
 // Verbs and be after which a noun phrase first in the sentence is a subject with its
 // relative clause before them ("The book I read was good").
 constexpr std::u16string_view kLaterFinite[] = {u"am",   u"is",   u"are",   u"was",  u"were",
@@ -1380,6 +1380,162 @@ std::size_t relativeSubjectLength(const std::vector<std::u16string>& words, std:
 }
 
 }  // namespace
+
+namespace {
+
+// Verbs whose object a question word follows as an indirect question ("I asked the
+// teacher where ..."): a "where" after their noun is no relative clause.
+constexpr std::u16string_view kAskingVerbs[] = {u"ask", u"asks", u"asked", u"tell", u"tells", u"told",
+                                                u"show", u"shows", u"showed", u"teach", u"taught"};
+
+// A noun, also one written with a letter of its French spelling ("café").
+bool isNounOfLetters(std::u16string_view word) {
+  if (isNounWord(word)) return true;
+  const bool letters = !word.empty() && std::all_of(word.begin(), word.end(), [](char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'\u00C0' && c <= u'\u00FF');
+  });
+  return letters && hasClass(asciiLowered(word), codes::kNounClass);
+}
+
+}  // namespace
+
+void enaz::DropAboutLeftAtTheEndOfARelativeClause(std::u16string& text) {
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  const std::size_t n = words.size();
+  for (std::size_t k = 3; k < n; ++k) {
+    const std::u16string_view about = withoutStop(words[k]);
+    if (asciiLowered(about) != u"about" || !isLetterWord(words[k - 1])) continue;
+    // The clause ends there: at the stop or a comma of "about" itself, or before the
+    // verb of the noun the clause is about ("The film we talked about is long").
+    const bool last = about.size() < words[k].size() || k + 1 == n;
+    if (!last && !isOneOf(withoutStop(words[k + 1]), kLaterFinite)) continue;
+    // A relative pronoun before it, after a noun, opens the clause: no other "that",
+    // "which", "whom" or conjunction stands between.
+    bool relative = false;
+    for (std::size_t r = k - 1; r > 0 && !relative; --r) {
+      const std::u16string_view w = withoutStop(words[r]);
+      if (w.size() < words[r].size()) break;
+      if (isOneOf(w, {u"that", u"which", u"whom"})) {
+        relative = isNounWord(words[r - 1]) || isOneOf(words[r - 1], kIndefiniteHeads);
+        if (!relative) break;
+      }
+    }
+    if (!relative) continue;
+    // What is talked about is the noun itself: the verb keeps no word of its own for it
+    // ("hamının danışdığı film"), and "about" is no rough number.
+    const std::u16string ending = words[k].substr(about.size());
+    if (ending.empty()) {
+      words.erase(words.begin() + static_cast<std::ptrdiff_t>(k));
+    } else {
+      words[k - 1] += ending;
+      words.erase(words.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+    text = joinedByBlanks(words);
+    return;
+  }
+}
+
+void enaz::ReadToldNotToAsShouldNot(std::u16string& text) {
+  static constexpr std::pair<std::u16string_view, std::u16string_view> kSubjectOf[] = {
+      {u"me", u"I"}, {u"him", u"he"}, {u"her", u"she"}, {u"us", u"we"}, {u"them", u"they"}, {u"you", u"you"}};
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  const std::size_t n = words.size();
+  for (std::size_t i = 0; i + 4 < n; ++i) {
+    if (!isOneOf(words[i], {u"tell", u"tells", u"told"})) continue;
+    const std::u16string person = asciiLowered(words[i + 1]);
+    const auto subject = std::find_if(std::begin(kSubjectOf), std::end(kSubjectOf),
+                                      [&](const auto& pair) { return pair.first == person; });
+    if (subject == std::end(kSubjectOf)) continue;
+    if (asciiLowered(words[i + 2]) != u"not" || asciiLowered(words[i + 3]) != u"to" || !isLetterWord(withoutStop(words[i + 4])))
+      continue;
+    // What was told is a duty of the person told, denied: "He told me not to go" ->
+    // "He told me that I should not go" (O, mənə dedi ki, mən getməməliyəm).
+    words[i + 2] = u"that " + std::u16string(subject->second) + u" should";
+    words[i + 3] = u"not";
+    text = joinedByBlanks(words);
+    return;
+  }
+}
+
+void enaz::ReadAccentedSpellingAsPlain(std::u16string& text) {
+  // The letters of a French spelling and the plain letter English writes for them.
+  static constexpr std::pair<char16_t, char16_t> kPlain[] = {
+      {u'\u00E9', u'e'}, {u'\u00E8', u'e'}, {u'\u00EA', u'e'}, {u'\u00EB', u'e'}, {u'\u00E0', u'a'},
+      {u'\u00E2', u'a'}, {u'\u00EE', u'i'}, {u'\u00EF', u'i'}, {u'\u00F4', u'o'}, {u'\u00E7', u'c'},
+      {u'\u00C9', u'E'}};
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  bool changed = false;
+  for (std::u16string& word : words) {
+    const std::size_t letters = withoutStop(word).size();
+    std::u16string plain = word.substr(0, letters);
+    bool accented = false;
+    for (char16_t& c : plain)
+      for (const auto& [from, to] : kPlain)
+        if (c == from) {
+          c = to;
+          accented = true;
+        }
+    if (!accented || !isLetterWord(plain)) continue;
+    int set = 0;
+    if (!SozuLugetdeTap(WideToAnsi(asciiLowered(plain)), set)) continue;
+    word = plain + word.substr(letters);
+    changed = true;
+  }
+  if (changed) text = joinedByBlanks(words);
+}
+
+void enaz::ReadPlaceRelativeAsObjectRelative(std::u16string& text) {
+  std::vector<std::u16string> words = wordsBetweenBlanks(text);
+  const std::size_t n = words.size();
+  for (std::size_t k = 2; k + 2 < n; ++k) {
+    // "where", or "in which", "at which", "on which" after the noun.
+    std::size_t width = 0;
+    const bool when = words[k] == u"when" && isOneOf(words[k - 1], kTimeNouns);
+    if (words[k] == u"where" || when) {
+      width = 1;
+    } else if (isOneOf(words[k], {u"in", u"at", u"on"}) && words[k + 1] == u"which" && k + 3 < n) {
+      width = 2;
+    } else {
+      continue;
+    }
+    const std::u16string_view noun = words[k - 1];
+    if (!isNounOfLetters(noun) || isOneOf(noun, kRelativeDeterminers) || isOneOf(noun, kSubjectPronouns) ||
+        isOneOf(noun, kNoClauseVerb))
+      continue;
+    // The noun has its determiner, right before it or before one word in between ("the
+    // small town", "a nice café").
+    std::size_t d = k - 2;
+    if (!isOneOf(words[d], kRelativeDeterminers)) {
+      if (d == 0 || !isOneOf(words[d - 1], kRelativeDeterminers)) continue;
+      --d;
+    }
+    if (d > 0 && isOneOf(words[d - 1], kAskingVerbs)) continue;
+    // A clause of "when" about a noun of time that opens the sentence ("The day when we
+    // met was rainy"); after a verb the rules of "when" read it already.
+    if (when && d != 0) continue;
+    // The clause has a subject of its own and then its verb: a subject pronoun, a name,
+    // a noun with its determiner, or "everyone" ("the town where I grew up").
+    const std::size_t at = k + width;
+    const std::u16string_view first = words[at];
+    std::size_t subject = 0;
+    if (isOneOf(first, kRelativeSubjects) || isOneOf(first, kIndefiniteHeads)) {
+      subject = 1;
+    } else if (isLetterWord(first) && first.size() > 1 && first[0] >= u'A' && first[0] <= u'Z') {
+      subject = 1;
+    } else if (isOneOf(first, kRelativeDeterminers) && at + 2 < n) {
+      subject = isNounWord(words[at + 1]) ? 2 : (at + 3 < n && isNounWord(words[at + 2]) ? 3 : 0);
+    }
+    if (subject == 0 || at + subject >= n) continue;
+    const std::u16string_view verb = withoutStop(words[at + subject]);
+    if (!isLetterWord(verb) || isOneOf(verb, kNoClauseVerb)) continue;
+    // The place is the clause's own: the participle of the clause stands before the noun
+    // with no case of its own ("ilk dəfə görüşdüyümüz kafe").
+    words.erase(words.begin() + static_cast<std::ptrdiff_t>(k), words.begin() + static_cast<std::ptrdiff_t>(k + width));
+    words.insert(words.begin() + static_cast<std::ptrdiff_t>(k), std::u16string(u"which"));
+    text = joinedByBlanks(words);
+    return;
+  }
+}
 
 void enaz::InsertImpliedRelativePronoun(std::u16string& text) {
   std::vector<std::u16string> words = wordsBetweenBlanks(text);

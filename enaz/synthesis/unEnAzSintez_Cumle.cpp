@@ -477,16 +477,23 @@ void putInFront(TBudaqCumleMassivi& clauses, const WordPlace& at, const std::str
     }
 }
 
-// The verb of a clause: its last word of a verb that gives a word.
+// The verb of a clause: its last word of a verb that gives a word, or the first of the
+// verbs right before it that it goes with ("deyə bilərsən", "bilmək istəyirəm"), in
+// front of which an object clause stands.
 WordPlace lastVerbOf(const TBudaqCumleMassivi& clauses, int c) {
   WordPlace verb;
   const TBudaqCumle& clause = clauses[static_cast<std::size_t>(c)];
+  const auto givesVerb = [](const TSoz& word) {
+    return enaz::KodBashlayir(word.KodInf.Kod, sc::kVerbClass) && !word.NeticeMetni.empty();
+  };
   for (std::size_t p = 0; p < clause.Hisseler.size(); ++p) {
     const enaz::TCumle& words = clause.Hisseler[p].Sozler;
     for (std::size_t w = 0; w < words.size(); ++w)
-      if (enaz::KodBashlayir(words[w].KodInf.Kod, sc::kVerbClass) && !words[w].NeticeMetni.empty())
-        verb = {c, static_cast<int>(p), static_cast<int>(w)};
+      if (givesVerb(words[w])) verb = {c, static_cast<int>(p), static_cast<int>(w)};
   }
+  if (verb.c < 0) return verb;
+  const enaz::TCumle& words = clause.Hisseler[static_cast<std::size_t>(verb.p)].Sozler;
+  while (verb.w > 0 && givesVerb(words[static_cast<std::size_t>(verb.w - 1)])) --verb.w;
   return verb;
 }
 

@@ -212,6 +212,93 @@ TEST_F(ShippedClauseKinds, WhenOrWhereAfterAnObjectNounIsARelativeClause) {
   });
 }
 
+TEST_F(ShippedClauseKinds, WhereOrWhenAfterASubjectOrPredicateNounIsARelativeClause) {
+  expectTranslations({
+      // after the subject: the participle with its subject's person before the noun,
+      // the noun's own predicate after it
+      {"The town where I grew up is very small.", "Böyüdüyüm şəhər çox kiçikdir."},
+      {"The house where she lives is old.", "Yaşadığı ev köhnədir."},
+      {"The school where they study is new.", "Oxuduqları məktəb yenidir."},
+      {"The city where my parents live is not far.", "Valideynlərimin yaşadıqları şəhər uzaq deyil."},
+      {"The restaurant where we had dinner was expensive.", "Şam yeməyi yediyimiz restoran bahalı idi."},
+      {"The house in which I live is old.", "Yaşadığım ev köhnədir."},
+      // after a predicate noun, with a name, an adverb or a modal in the clause
+      {"This is the house where I live.", "Bu, yaşadığım evdir."},
+      {"This is the room where Anna works.", "Bu, Annanın işlədiyi otaqdır."},
+      {"This is the café where we first met.", "Bu, ilk dəfə görüşdüyümüz kafedir."},
+      {"I found a small hotel where we can stay.", "Mən qala bildiyimiz kiçik bir otel tapdım."},
+      // "when" about a noun of time that opens the sentence
+      {"The day when we met was rainy.", "Görüşdüyümüz gün yağışlı idi."},
+      {"When we met, it was raining.", "Biz görüşəndə yağış yağırdı."},
+      // a question of "where" and one after a verb of knowing stay questions
+      {"Where do you live?", "Sən harada yaşayırsan?"},
+      {"I know where she lives.", "Mən onun harada yaşadığını bilirəm."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, WithoutBeforeAnIngFormIsAConverbOfMadan) {
+  expectTranslations({
+      // the converb -madan before the verb it goes with, its object before it
+      {"He left without saying goodbye.", "O sağollaşmadan getdi."},
+      {"He answered without thinking.", "O düşünmədən cavab verdi."},
+      {"They left without paying.", "Onlar ödəmədən getdilər."},
+      {"She went to school without eating breakfast.", "O, səhər yeməyi yemədən məktəbə getdi."},
+      {"I went out without taking my umbrella.", "Mən çətirimi götürmədən çölə çıxdım."},
+      {"You came in without knocking.", "Sən döymədən içəri gəldin."},
+      {"She didn't leave without saying goodbye.", "O sağollaşmadan getmədi."},
+      {"Without saying anything, he left the room.", "Heç nə demədən, o, otaqdan çıxdı."},
+      // a person of "say goodbye to" takes ilə
+      {"He left without saying goodbye to us.", "O, bizimlə sağollaşmadan getdi."},
+      {"I said goodbye to my friends.", "Mən dostlarımla sağollaşdım."},
+      // a noun subject, the object inside the converb clause
+      {"My parents left without paying the bill.", "Valideynlərim hesabı ödəmədən getdilər."},
+      // an object of the main verb before "without" is no noun of a relative clause
+      {"He left the house without locking the door.", "O, qapını kilidləmədən evdən çıxdı."},
+      {"They left the restaurant without paying the bill.", "Onlar hesabı ödəmədən restorandan çıxdılar."},
+      {"He opened the door without saying anything.", "O, heç nə demədən qapını açdı."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, AClauseOfWhoOrWhichWithWillTakesTheFutureParticiple) {
+  expectTranslations({
+      // about its subject: -acaq, a definite object in the accusative after the dative
+      {"The man who will give you the keys is my uncle.", "Sənə açarları verəcək kişi əmimdir."},
+      {"The girl who will bring the cake is here.", "Tortu gətirəcək qız buradadır."},
+      {"The people who will help us are here.", "Bizə kömək edəcək insanlar buradadırlar."},
+      {"The students who will pass the exam are happy.", "İmtahandan keçəcək tələbələr xoşbəxtdirlər."},
+      {"The man who won't come is my uncle.", "Gəlməyəcək kişi əmimdir."},
+      // with a subject of its own: -acaq with the subject's person
+      {"This is the book which you will read.", "Bu, oxuyacağın kitabdır."},
+      {"The film that we will watch is long.", "Baxacağımız film uzundur."},
+      // in the past and the present the participle -an, the object's case as before
+      {"The man who gave me the keys is my uncle.", "Mənə açarları verən kişi əmimdir."},
+      {"The man who gave me a book is my uncle.", "Mənə kitab verən kişi əmimdir."},
+      {"The woman who gives us the books is our teacher.", "Bizə kitabları verən qadın müəllimimizdir."},
+      {"The man who came is my uncle.", "Gələn kişi əmimdir."},
+      {"Will you come?", "Sən gələcəksən?"},
+  });
+}
+
+TEST_F(ShippedClauseKinds, AboutLeftAtTheEndOfARelativeClauseAndEveryoneAsItsSubject) {
+  expectTranslations({
+      // "about" at the end of the clause is what the noun is: no rough number
+      {"This is the film that everyone is talking about.", "Bu, hamının danışdığı filmdir."},
+      {"This is the film that we are talking about.", "Bu, danışdığımız filmdir."},
+      {"The problem that they talked about is serious.", "Danışdıqları problem ciddidir."},
+      {"This is the song which she sang about.", "Bu, oxuduğu mahnıdır."},
+      // everyone, everybody, somebody and nobody as the clause's own subject take the
+      // genitive, the verb the participle with their person
+      {"The film which everyone likes is good.", "Hamının sevdiyi film yaxşıdır."},
+      {"This is the song which everybody knows.", "Bu, hamının bildiyi mahnıdır."},
+      {"The cake which somebody ate was mine.", "Kimsənin yediyi tort mənim idi."},
+      {"This is the film which nobody likes.", "Bu, heç kimin sevmədiyi filmdir."},
+      // a clause about its subject and "about" of a number stay as they were
+      {"The man who lives here is kind.", "Burada yaşayan kişi mehribandır."},
+      {"The book that is on the table is mine.", "Stolda olan kitab mənimdir."},
+      {"The music that I listen to is loud.", "Qulaq asdığım musiqi ucadır."},
+  });
+}
+
 TEST_F(ShippedClauseKinds, AClauseOfTimeAfterAnImperativeAndItsObject) {
   expectTranslations({
       {"Wash your hands before you eat.", "Sən yemədən əvvəl əllərini yu."},
@@ -249,12 +336,71 @@ TEST_F(ShippedClauseKinds, AnIndirectQuestionOfIfOrWhetherAsksBothWays) {
       {"Tell me if you read the book.", "Əgər kitabı oxusan, mənə de."},
       {"We will stay at home if it rains.", "Əgər yağış yağsa, biz evdə qalacağıq."},
   });
-  // a predicate of be has no participle to pair: its word is not doubled
-  for (const char* english : {"I don't know if he is at home.", "Do you know if she is at home?"}) {
-    const std::string got = translated(english);
-    EXPECT_EQ(got.find('-'), std::string::npos) << english << ": " << got;
-    EXPECT_NE(got.find("evdə"), std::string::npos) << english << ": " << got;
-  }
+}
+
+TEST_F(ShippedClauseKinds, AQuestionOfWhereStandsBeforeTheWholeVerbAndBeOnOl) {
+  expectTranslations({
+      // after a noun subject: its genitive, "ol" in the participle of the question
+      {"Tell me where the station is.", "Mənə stansiyanın harada olduğunu de."},
+      {"Do you know where the station is?", "Sən stansiyanın harada olduğunu bilirsən?"},
+      {"I don't know where my keys are.", "Mən açarlarımın harada olduğunu bilmirəm."},
+      {"Do you know where my phone is?", "Sən telefonumun harada olduğunu bilirsən?"},
+      {"I asked where the toilet was.", "Mən tualetin harada olduğunu soruşdum."},
+      // inside a request of can or could it stands before the whole verb
+      {"Can you tell me where the station is?", "Sən mənə stansiyanın harada olduğunu deyə bilərsən?"},
+      {"Could you tell me where my keys are?", "Siz mənə açarlarımın harada olduğunu deyə bilərsiniz?"},
+      {"Can you tell me where she lives?", "Sən mənə onun harada yaşadığını deyə bilərsən?"},
+      {"I want to know where she lives.", "Mən onun harada yaşadığını bilmək istəyirəm."},
+      // a question of its own keeps the copula
+      {"Where is the station?", "Stansiya haradadır?"},
+      {"Where are you?", "Sən haradasan?"},
+  });
+}
+
+TEST_F(ShippedClauseKinds, ToldSomeoneNotToDeniesTheVerbToldNotTheTelling) {
+  expectTranslations({
+      // a clause of "ki" with the duty denied, in every person
+      {"My mother told me not to worry.", "Anam mənə dedi ki, mən narahat olmamalıyam."},
+      {"He told me not to go.", "O, mənə dedi ki, mən getməməliyəm."},
+      {"She told us not to be late.", "O, bizə dedi ki, biz gecikməməliyik."},
+      {"The doctor told him not to smoke.", "Həkim ona dedi ki, o siqaret çəkməməlidir."},
+      {"Tell them not to wait.", "Onlara de ki, onlar gözləməməlidirlər."},
+      {"I told you not to touch it!", "Mən sənə dedim ki, sən ona toxunmamalısan!"},
+      // told without "not", and "not" on the telling, stay as they were
+      {"He told me to wait outside.", "O, mənə çöldə gözləməyimi dedi."},
+      {"She did not tell me.", "O, mənə demədi."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, AQuestionOfWhenAfterAVerbOfKnowingIsItsObject) {
+  expectTranslations({
+      // "nə vaxt" and the participle of the question with its subject's person
+      {"I know when she comes.", "Mən onun nə vaxt gəldiyini bilirəm."},
+      {"Do you know when she will come?", "Sən onun nə vaxt gələcəyini bilirsən?"},
+      {"Tell me when you come.", "Mənə nə vaxt gəldiyini de."},
+      // a clause of time and one about a noun of time stay as they were
+      {"I will tell you when I know.", "Mən biləndə sənə deyəcəyəm."},
+      {"I will ask him when he comes.", "O gələndə mən ondan soruşacağam."},
+      {"Call me when you arrive.", "Sən gələndə mənə zəng et."},
+      {"I remember the day when we met.", "Mən görüşdüyümüz günü xatırlayıram."},
+  });
+}
+
+TEST_F(ShippedClauseKinds, BeInAQuestionOfIfOrWhetherAsksBothWaysOnOl) {
+  expectTranslations({
+      // the predicate of be stands on "ol", which pairs as a verb does
+      {"She asked if I was hungry.", "O ac olub-olmadığımı soruşdu."},
+      {"He asked me if I was tired.", "O, məndən yorğun olub-olmadığımı soruşdu."},
+      {"She asked whether we were tired.", "O yorğun olub-olmadığımızı soruşdu."},
+      {"I asked if the shop was open.", "Mən mağazanın açıq olub-olmadığını soruşdum."},
+      {"I don't know if he is at home.", "Mən onun evdə olub-olmadığını bilmirəm."},
+      {"Do you know if she is at home?", "Sən onun evdə olub-olmadığını bilirsən?"},
+      {"I don't know if she is a teacher.", "Mən onun müəllim olub-olmadığını bilmirəm."},
+      {"Ask him if he is busy.", "Ondan onun məşğul olub-olmadığını soruş."},
+      // be elsewhere keeps its copula
+      {"He is at home.", "O evdədir."},
+      {"If you are tired, go home.", "Əgər yorğunsansa, evə get."},
+  });
 }
 
 }  // namespace

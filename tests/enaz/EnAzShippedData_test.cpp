@@ -111,7 +111,7 @@ TEST_F(ShippedData, WordsFindTheirReadingsAndMeanings) {
 // accusative, and one without; an irregular form shares them. (The participle meanings
 // of a relative clause stand before them and are tested with the translations.)
 TEST_F(ShippedData, TransitiveVerbsGiveTheirObjectTheAccusative) {
-  for (const char* text : {"reads", "saw", "write"}) {
+  for (const char* text : {"reads", "saw", "wash"}) {
     SCOPED_TRACE(text);
     TSoz w = wordFrom(text);
     MorfolojiTehlil(w);

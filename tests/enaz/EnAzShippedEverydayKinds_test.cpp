@@ -412,7 +412,7 @@ TEST_F(ShippedEverydayKinds, InfinitiveOfPurpose) {
       {"She went to the shop to buy milk.", "O, süd almaq üçün mağazaya getdi."},
       {"We came here to help you.", "Biz sənə kömək etmək üçün bura gəldik."},
       {"He went to Baku to work.", "O, işləmək üçün Bakıya getdi."},
-      {"I called him to say goodbye.", "Mən sağ ol demək üçün ona zəng etdim."},
+      {"I called him to say goodbye.", "Mən sağollaşmaq üçün ona zəng etdim."},
       {"It is time to go home.", "Evə getmək üçün vaxtdır."},
       {"I want you to come.", "Mən sənin gəlməyini istəyirəm."},
       {"He wants his son to study.", "O, oğlunun oxumasını istəyir."},

@@ -75,7 +75,7 @@ TEST_F(ShippedReadingKinds, ThereAfterAnIngFormIsItsPlace) {
 // before it; before a noun, with or without a possessive, the noun in -sız.
 TEST_F(ShippedReadingKinds, WithoutIsTheConverbBeforeAnIngFormAndSizBeforeANoun) {
   expectTranslations({
-      {"He left without saying goodbye.", "O sağ ol demədən getdi."},
+      {"He left without saying goodbye.", "O sağollaşmadan getdi."},
       {"She went out without taking her umbrella.", "O, çətirini götürmədən çölə çıxdı."},
       {"Do not leave without eating.", "Yemədən getmə."},
       {"They came without calling us.", "Onlar bizə zəng etmədən gəldilər."},

@@ -61,8 +61,9 @@ TEST_F(ShippedSeparableParticles, ThanksForADeedGoToThePoliteYouLeftUnsaid) {
 }
 
 // Not a particle, but a verb of two objects in a clause about its subject: the
-// participle -an with the person in the dative before it, with one object that object
-// in its case (the accusative of a definite one), alone no case.
+// participle -an with the person in the dative before it, a definite second object in
+// the accusative, an indefinite one bare; with one object that object in its case (the
+// accusative of a definite one), alone no case.
 TEST_F(ShippedSeparableParticles, AVerbOfTwoObjectsInAClauseAboutItsSubject) {
   expectTranslations({
       {"The man who teaches us English is from London.", "Bizə ingilis dili öyrədən kişi Londondandır."},
@@ -70,7 +71,7 @@ TEST_F(ShippedSeparableParticles, AVerbOfTwoObjectsInAClauseAboutItsSubject) {
       {"The woman who didn't teach us math left.", "Bizə riyaziyyat öyrətməyən qadın getdi."},
       {"The man who teaches is here.", "Öyrədən kişi buradadır."},
       {"The boy who showed the way is kind.", "Yolu göstərən oğlan mehribandır."},
-      {"The man who sent me the letter is here.", "Mənə məktub göndərən kişi buradadır."},
+      {"The man who sent me the letter is here.", "Mənə məktubu göndərən kişi buradadır."},
       {"The man who sent the letter is here.", "Məktubu göndərən kişi buradadır."},
       {"The man who gave the book is here.", "Kitabı verən kişi buradadır."},
       {"The man who gives us money is here.", "Bizə pul verən kişi buradadır."},

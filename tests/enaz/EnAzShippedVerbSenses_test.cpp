@@ -74,4 +74,36 @@ TEST_F(ShippedVerbSenses, LendAndTeachTakeTwoObjects) {
   expectTranslations(cases);
 }
 
+
+// "sell", "buy" and "write" take the receiver in the dative before their object, in
+// every tense, negated and in a question; with one object they stay as they were.
+TEST_F(ShippedVerbSenses, SellBuyAndWriteTakeTwoObjects) {
+  const EnglishAzerbaijani cases[] = {
+      {"He sold me his old car.", "O, mənə köhnə maşınını satdı."},
+      {"They sold us the house.", "Onlar bizə evi satdılar."},
+      {"He didn't sell me the car.", "O, mənə maşını satmadı."},
+      {"My father bought me a bike.", "Atam mənə velosiped aldı."},
+      {"I will buy you a coffee.", "Mən sənə qəhvə alacağam."},
+      {"Buy me some bread, please.", "Mənə bir az çörək al, zəhmət olmasa."},
+      {"She wrote me a long letter.", "O, mənə uzun bir məktub yazdı."},
+      {"Did she write you a letter?", "O, sənə məktub yazdı?"},
+      {"I lent him some money.", "Mən ona bir az pul borc verdim."},
+      {"The man who sold me the car lives here.", "Mənə maşını satan kişi burada yaşayır."},
+      {"I bought a new phone.", "Mən yeni bir telefon aldım."},
+      {"He sold his car last year.", "O, keçən il maşınını satdı."},
+      {"We wrote a letter to our teacher.", "Biz müəllimimizə məktub yazdıq."},
+      // in a clause with a subject of its own the person in the dative before the
+      // participle, no case on a verb after the clause
+      {"The letter you sent me was long.", "Mənə göndərdiyin məktub uzun idi."},
+      {"The car he sold me is old.", "Mənə satdığı maşın köhnədir."},
+      {"The photos you showed us were nice.", "Bizə göstərdiyin fotolar gözəl idi."},
+      {"The flowers you will bring me are beautiful.", "Mənə gətirəcəyin güllər gözəldir."},
+      {"The letter you sent arrived.", "Göndərdiyin məktub gəldi."},
+      // after be the -ing form keeps its object bare or in the accusative
+      {"She is writing an article for the school newspaper.", "O, məktəb qəzeti üçün məqalə yazır."},
+      {"They are selling their house.", "Onlar evlərini satırlar."},
+  };
+  expectTranslations(cases);
+}
+
 }  // namespace

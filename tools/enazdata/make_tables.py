@@ -107,6 +107,10 @@ THAN_FOLLOWS = "4330"  # feature: "than" follows in the clause
 # ("the man who can help": kömək edə bilən kişi).
 RELATIVE_WITH_SUBJECT = ("031008", "[cttyn]&3411&!<can&!<could&!<2can&!<2could")
 RELATIVE_OF_SUBJECT = ("031001", "[cttyn]&!<can&!<could&!<2can&!<2could")
+# After "will" (also "will not") the participle of the future: -acaq with the person of
+# its subject ("verəcəyin kitab"), -acaq without one ("açarları verəcək kişi").
+RELATIVE_WITH_SUBJECT_FUTURE = (("031018", "[cttyn]&3411&<will"), ("031018", "[cttyn]&3411&<2will"))
+RELATIVE_OF_SUBJECT_FUTURE = (("031007", "[cttyn]&<will"), ("031007", "[cttyn]&<2will"))
 # An indirect question ("I know where she lives") is the object of the verb before it:
 # the same participle with the person of its subject, then the accusative ("onun harada
 # yaşadığını"); with "will" the participle of the future ("gələcəyini"). Its own object
@@ -330,13 +334,15 @@ def relative_rows(meanings):
                 for own, condition in (INDIRECT_QUESTION_FUTURE, INDIRECT_QUESTION)
                 for transitive in (True, False)
                 if not transitive or (object_after and object_after != after)]
-    with_subject = [(GENITIVE, az, RELATIVE_WITH_SUBJECT[0], after, mtags,
-                     RELATIVE_WITH_SUBJECT[1]) for az, after, mtags, _ in words]
+    with_subject = [(GENITIVE, az, own, after, mtags, condition)
+                    for az, after, mtags, _ in words
+                    for own, condition in (*RELATIVE_WITH_SUBJECT_FUTURE, RELATIVE_WITH_SUBJECT)]
     # The clause about its subject keeps its own object, whose case is the verb's as in
     # a clause of its own ("pəncərəni sındıran oğlan", "məktub yazan qız").
-    of_subject = [("", az, RELATIVE_OF_SUBJECT[0], object_after if transitive else after, mtags,
-                   RELATIVE_OF_SUBJECT[1] + "&" + TRANSITIVE if transitive else RELATIVE_OF_SUBJECT[1])
+    of_subject = [("", az, own, object_after if transitive else after, mtags,
+                   condition + "&" + TRANSITIVE if transitive else condition)
                   for az, after, mtags, object_after in words
+                  for own, condition in (*RELATIVE_OF_SUBJECT_FUTURE, RELATIVE_OF_SUBJECT)
                   for transitive in (True, False)
                   if not transitive or (object_after and object_after != after)]
     return indirect + with_subject + of_subject
