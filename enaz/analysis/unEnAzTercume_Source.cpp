@@ -885,6 +885,9 @@ constexpr std::u16string_view kTellingVerbs[] = {u"tell",    u"tells",   u"told"
                                                  u"remind",  u"reminded", u"warn",    u"warned",
                                                  u"assure",  u"assured", u"teach",    u"taught"};
 constexpr std::u16string_view kObjectPronouns[] = {u"me", u"him", u"her", u"us", u"them", u"you"};
+// Of the words of kClauseVerbs, the adjectives, which take no object.
+constexpr std::u16string_view kClauseAdjectives[] = {u"sure",  u"afraid", u"glad",  u"happy",     u"sorry",
+                                                     u"certain", u"aware", u"proud", u"surprised", u"worried"};
 // Subject pronouns that are never an object: a clause follows them.
 constexpr std::u16string_view kOnlySubjects[] = {u"i", u"he", u"she", u"we", u"they", u"there"};
 // "you" and "it" are objects too: only an auxiliary or be after them opens a clause.
@@ -1090,7 +1093,10 @@ void enaz::InsertImpliedThat(std::u16string& text) {
     if (isOneOf(words[j], kOnlySubjects)) {
       clause = isLetterWord(next) || next.find_first_of(u".!?,") == next.size() - 1;
     } else if (isOneOf(words[j], kSubjectOrObject)) {
-      clause = isOneOf(next, kQuestionAuxiliaries);
+      // After an adjective ("sure", "glad") "you" and "it" are no object: any verb opens
+      // the clause ("Make sure you lock the door", "I am glad you came").
+      clause = isOneOf(next, kQuestionAuxiliaries) || (isOneOf(words[i], kClauseAdjectives) && isLetterWord(next) &&
+                                                    asciiLowered(next) != u"know");
     } else if (isOneOf(words[j], kNounDeterminers) && j + 2 < words.size()) {
       clause = isPlainWord(next) && isOneOf(words[j + 2], kQuestionAuxiliaries);
     } else if (isAsciiUpper(words[j][0]) && words[j].size() > 1 && !isAsciiUpper(words[j][1])) {

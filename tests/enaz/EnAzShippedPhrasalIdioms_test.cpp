@@ -47,6 +47,9 @@ TEST_F(ShippedPhrasalIdioms, AParticleAfterBeIsItsPredicate) {
       {"We are back.", "Biz qayıtmışıq."},
       // the particle of a phrasal verb stays its verb's
       {"Turn the TV off.", "Televizoru söndür."},
+      {"I will call you back.", "Mən sənə geri zəng edəcəyəm."},
+      {"He didn't call me back.", "O, mənə geri zəng etmədi."},
+      {"Call your mother back.", "Anana geri zəng et."},
       {"Put your coat on.", "Paltonu geyin."},
       {"Switch the TV on.", "Televizoru yandır."},
       {"Switch it off.", "Onu söndür."},
@@ -60,6 +63,11 @@ TEST_F(ShippedPhrasalIdioms, AnAdverbOfFocusBeforeAVerbIsNoAdjective) {
       {"She is only joking.", "O, sadəcə zarafat edir."},
       {"He is even singing.", "O, hətta oxuyur."},
       {"I only like tea.", "Mən yalnız çayı sevirəm."},
+      // "just" before a past is a moment ago, before a present only that
+      {"I just came.", "Mən indicə gəldim."},
+      {"I just called him.", "Mən indicə ona zəng etdim."},
+      {"It just works.", "O, sadəcə işləyir."},
+      {"We arrived just in time.", "Biz tam vaxtında gəldik."},
       // "like" after its subject and such an adverb is the verb
       {"We also like tea.", "Biz də çayı sevirik."},
       {"My sister also likes cats.", "Bacım da pişikləri bəyənir."},
@@ -79,6 +87,10 @@ TEST_F(ShippedPhrasalIdioms, AnAdjectiveAfterTheObjectSaysTheStateItIsLeftIn) {
       {"This music makes me happy.", "Bu musiqi məni xoşbəxt edir."},
       {"You make me happy.", "Sən məni xoşbəxt edirsən."},
       {"Don't make me angry.", "Məni hirsli etmə."},
+      {"Don't leave the door open.", "Qapını açıq qoyma."},
+      // an adjective in "-ing" is no verb there, nor after be
+      {"I found the film boring.", "Mən filmi darıxdırıcı tapdım."},
+      {"The film was boring.", "Film darıxdırıcı idi."},
   };
   expectTranslations(cases);
 }
@@ -117,6 +129,19 @@ TEST_F(ShippedPhrasalIdioms, PhrasalVerbsAndSetPhrases) {
       {"I like tea as well.", "Mən həmçinin çayı sevirəm."},
       {"Take a rest.", "Dincəl."},
       {"Sorry, I forgot.", "Bağışlayın, mən unutdum."},
+      {"Please pay attention.", "Zəhmət olmasa, diqqət yetirin."},
+      {"My computer has broken down again.", "Kompüterim yenə xarab olmuşdur."},
+      {"Nobody turned the heating on.", "Heç kim istilik sistemini yandırmadı."},
+  };
+  expectTranslations(cases);
+}
+
+TEST_F(ShippedPhrasalIdioms, YouOrItAfterAnAdjectiveOfFeelingOpensAClause) {
+  const EnglishAzerbaijani cases[] = {
+      {"I am glad you came.", "Mən şadam ki, sən gəldin."},
+      {"Are you sure it works?", "Sən əminsən ki, o işləyir?"},
+      // after a verb "you" stays its object
+      {"I love you.", "Mən səni sevirəm."},
   };
   expectTranslations(cases);
 }
