@@ -491,9 +491,18 @@ constexpr std::u16string_view kQuestionAuxiliaries[] = {u"am",    u"is",     u"a
                                                         u"do",    u"does",   u"did",   u"can",  u"could",
                                                         u"will",  u"would",  u"have",  u"has",  u"had",
                                                         u"shall", u"should", u"must",  u"may",  u"might"};
-// The subject pronouns, and "there" of "is there", "are there".
-constexpr std::u16string_view kSubjectPronouns[] = {u"i",  u"you", u"he",   u"she",
-                                                    u"it", u"we",  u"they", u"there"};
+// The subject pronouns, "there" of "is there", "are there", and the pronouns of some,
+// any, every and no person or thing ("Has anyone seen my keys", "Did somebody call",
+// "Is everything ready"), which are the subject as "he" is.
+constexpr std::u16string_view kSubjectPronouns[] = {
+    u"i",         u"you",      u"he",         u"she",       u"it",       u"we",        u"they",
+    u"there",     u"anyone",   u"anybody",    u"someone",   u"somebody", u"everyone",  u"everybody",
+    u"nobody",    u"anything", u"something",  u"everything", u"nothing"};
+// Of those, the pronouns of some, any, every and no person or thing.
+constexpr std::u16string_view kIndefinitePronouns[] = {u"anyone",   u"anybody",   u"someone",    u"somebody",
+                                                       u"everyone", u"everybody", u"nobody",     u"anything",
+                                                       u"something", u"everything", u"nothing"};
+constexpr std::u16string_view kFormsOfBeInQuestions[] = {u"am", u"is", u"are", u"was", u"were"};
 // Words that open a noun phrase of two words as the subject ("the film", "your brother").
 constexpr std::u16string_view kDeterminers[] = {u"the", u"a",    u"an",    u"my",    u"your",
                                                 u"his", u"her",  u"its",   u"our",   u"their",
@@ -573,6 +582,11 @@ constexpr std::u16string_view kPerfectAuxiliaries[] = {u"have", u"has", u"had"};
 std::size_t subjectLength(const std::vector<std::u16string>& words, bool capitalised, bool lastIsWhole) {
   if (words.size() < 3) return 0;
   const std::u16string& first = words[1];
+  // "Is anyone left", "Is anything left": "left" of what remains keeps the question's
+  // order, where it is "qalıb" without a copula.
+  if (isOneOf(first, kIndefinitePronouns) && isOneOf(words[0], kFormsOfBeInQuestions) &&
+      asciiLowered(words[2]).starts_with(u"left"))
+    return 0;
   if (isOneOf(first, kSubjectPronouns)) return 1;
   if (isOneOf(first, kDeterminers)) {
     if (isOneOf(first, kDemonstratives) && isOneOf(words[2], kDeterminers)) return 1;
@@ -871,6 +885,9 @@ constexpr std::u16string_view kTellingVerbs[] = {u"tell",    u"tells",   u"told"
                                                  u"remind",  u"reminded", u"warn",    u"warned",
                                                  u"assure",  u"assured", u"teach",    u"taught"};
 constexpr std::u16string_view kObjectPronouns[] = {u"me", u"him", u"her", u"us", u"them", u"you"};
+// Of the words of kClauseVerbs, the adjectives, which take no object.
+constexpr std::u16string_view kClauseAdjectives[] = {u"sure",  u"afraid", u"glad",  u"happy",     u"sorry",
+                                                     u"certain", u"aware", u"proud", u"surprised", u"worried"};
 // Subject pronouns that are never an object: a clause follows them.
 constexpr std::u16string_view kOnlySubjects[] = {u"i", u"he", u"she", u"we", u"they", u"there"};
 // "you" and "it" are objects too: only an auxiliary or be after them opens a clause.
@@ -1262,7 +1279,10 @@ void enaz::InsertImpliedThat(std::u16string& text) {
     if (isOneOf(words[j], kOnlySubjects)) {
       clause = isLetterWord(next) || next.find_first_of(u".!?,") == next.size() - 1;
     } else if (isOneOf(words[j], kSubjectOrObject)) {
-      clause = isOneOf(next, kQuestionAuxiliaries);
+      // After an adjective ("sure", "glad") "you" and "it" are no object: any verb opens
+      // the clause ("Make sure you lock the door", "I am glad you came").
+      clause = isOneOf(next, kQuestionAuxiliaries) || (isOneOf(words[i], kClauseAdjectives) && isLetterWord(next) &&
+                                                    asciiLowered(next) != u"know");
     } else if (isOneOf(words[j], kNounDeterminers) && j + 2 < words.size()) {
       clause = isPlainWord(next) && isOneOf(words[j + 2], kQuestionAuxiliaries);
     } else if (isAsciiUpper(words[j][0]) && words[j].size() > 1 && !isAsciiUpper(words[j][1])) {

@@ -218,6 +218,17 @@ bool givesAccusative(const PartOrder& part, const enaz::TBirleshme2& phrase) {
   return reading != nullptr && givesAccusative(*reading);
 }
 
+// A verb that leaves its object in a state or finds it so: an adjective after the
+// object says that state ("keep the room clean", "made me happy", "found it empty").
+bool setsTheObjectsState(const enaz::TSoz_SB& reading) {
+  static constexpr std::string_view kForms[] = {
+      "keep",  "keeps", "kept",   "keeping", "leave", "leaves", "left",    "leaving", "make",  "makes",
+      "made",  "making", "find",  "finds",   "found", "finding", "get",    "gets",    "got",   "getting",
+      "paint", "paints", "painted", "painting", "want", "wants",  "wanted", "like",    "likes", "liked"};
+  const std::string word = vrn::LowerCaseAz(reading.EnMetn);
+  return std::find(std::begin(kForms), std::end(kForms), word) != std::end(kForms);
+}
+
 void verbPhraseOrder(PartOrder& part, int row) {
   const enaz::TBirleshme2& phrase = part.rows[static_cast<std::size_t>(row)];
   const enaz::intarray& children = phrase.Uzvler;
@@ -267,9 +278,14 @@ void verbPhraseOrder(PartOrder& part, int row) {
   // object of a verb tagged fq1..fq4 before its infinitive: "sənin gəlməyini istəyirəm",
   // "məndən kömək etməyimi xahiş etdi".
   const bool nounObject = startsWithAny(headCode(part, children[1]), {sc::kNounClass, sc::kPronounClass});
+  // An adjective after the object of such a verb says the state the verb leaves the
+  // object in: it stays right before the verb, behind its object ("Otağı təmiz saxla", "Bu musiqi məni
+  // xoşbəxt edir", "Pəncərəni açıq qoy").
+  const bool complementAfterObject = n == 2 && reading != nullptr && setsTheObjectsState(*reading) &&
+                                     enaz::KodBashlayir(headCode(part, children[2]), sc::kAdjectiveClass);
   const bool objectLeads =
       n >= 2 && firstChildIsLeaf(part, children) && nounObject &&
-      (takesObjectAndInfinitive ||
+      (takesObjectAndInfinitive || complementAfterObject ||
        (n == 2 && reading != nullptr && givesAccusative(*reading) && phraseAfterObject(part, children[2])));
   reorderChildren(part, children, [&](std::vector<int>& order, const std::vector<Block>& blocks) {
     if (!objectLeads || blocks[1].empty()) return;

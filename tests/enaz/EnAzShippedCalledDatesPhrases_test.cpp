@@ -67,7 +67,7 @@ TEST_F(ShippedCalledDatesPhrases, KindAfterBeIsTheAdjective) {
       {"My grandmother is always kind.", "Nənəm həmişə mehribandır."},
       {"He is usually kind to children.", "O, uşaqlara adətən mehribandır."},
       {"They were never kind to us.", "Onlar bizə heç vaxt mehriban deyildilər."},
-      {"This kind of book is boring.", "Kitabın bu növü darıxdırır."},
+      {"This kind of book is boring.", "Kitabın bu növü darıxdırıcıdır."},
   });
 }
 

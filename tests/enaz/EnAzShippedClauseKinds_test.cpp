@@ -314,7 +314,7 @@ TEST_F(ShippedClauseKinds, IWonderBeforeAQuestionWordIsMaraqlidir) {
       // finite verb, the subject before the question word and without a comma
       {"I wonder what he wants.", "Maraqlıdır, o nə istəyir."},
       {"I wonder where she lives.", "Maraqlıdır, o harada yaşayır."},
-      {"I wonder why they are late.", "Maraqlıdır, onlar niyə gecdirlər."},
+      {"I wonder why they are late.", "Maraqlıdır, onlar niyə gecikirlər."},
       {"I wonder.", "Mən maraqlanıram."},
       // the subject before other words keeps its comma
       {"He left so early.", "O, belə tez getdi."},

@@ -101,7 +101,7 @@ TEST_F(ShippedSetPhrases, AnIngFormFirstIsTheSubject) {
       {"Running does not help me.", "Qaçmaq mənə kömək etmir."},
       {"Travelling by train was not cheap.", "Qatarla səyahət etmək ucuz deyildi."},
       // First in a clause after a conjunction, with its verb after it, too.
-      {"Swimming is fun, but running is boring.", "Üzmək əyləncəlidir, amma qaçmaq darıxdırır."},
+      {"Swimming is fun, but running is boring.", "Üzmək əyləncəlidir, amma qaçmaq darıxdırıcıdır."},
       {"He said that cooking was easy.", "O dedi ki, yemək bişirmək asandır."},
       {"I know that smoking is bad.", "Mən bilirəm ki, siqaret çəkmək pisdir."},
       {"If walking is difficult, take a taxi.", "Əgər gəzmək çətindirsə, taksiyə min."},

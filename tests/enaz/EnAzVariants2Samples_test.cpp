@@ -28,7 +28,6 @@ std::vector<Sample> readVariants2Samples() { return testsupport::readSamples("en
 
 const WaitingSamples& variants2Waiting() {
   static const WaitingSamples waiting = {
-      {"They ran out of milk.", {"Onlar süd qurtardılar.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
       {"She took a photo of us.", {"O, bizim şəkil çəkdi.", "a verb whose sense depends on its object or particle (move to, run a company, take a photo, have a meal, leave something)"}},
       {"We had never seen the sea before.", {"Biz əvvəllər heç vaxt dənizi görməmişdik.", "an object with \"the\" of a thing never met, without the accusative"}},
       {"She is at her sister's house.", {"O bacısının evindədir.", "the copula after a place in the locative of a possessed noun"}},
