@@ -601,8 +601,22 @@ void azen::passes::onlyBeforeSubjectPronoun(ClauseView& c) {
   if (cleared) c.compact();
 }
 
-// "hələ" says "still" in a clause that holds no negation ("O hələ işləyir." He still
-// works, "Paltarlarım hələ yaşdır." My clothes are still wet), said before the verb,
+namespace {
+
+// A verb of the plain present after word `i` that tells a deed, not a state or a habit.
+bool deedInThePresentAfter(const ClauseView& c, int i) {
+  for (int w = 1; w <= c.n(); ++w)
+    if (lists::HabitWords.has(AzEnLowerCase(c.word(w)))) return false;
+  for (int v = i + 1; v <= c.n(); ++v)
+    if (c.codes(v).starts_with(codes::kPlainPresentVerb) && !lists::StateVerbStems.has(AzEnLowerCase(c.stem(v))))
+      return true;
+  return false;
+}
+
+}  // namespace
+
+// "hələ" says "still" in a clause that holds no negation ("O hələ məni sevir." He still
+// loves me, "Paltarlarım hələ yaşdır." My clothes are still wet), said before the verb,
 // and "yet" at the end of a negated one ("O hələ gəlməyib." He has not come yet).
 void azen::passes::stillOrYet(ClauseView& c) {
   bool negated = false;
@@ -616,6 +630,9 @@ void azen::passes::stillOrYet(ClauseView& c) {
   for (int i = 1; i <= c.n(); ++i) {
     if (!lists::StillYetWord.has(AzEnLowerCase(c.word(i)))) continue;
     c.setEn(i, negated ? u"yet" : u"still");
+    // Before a present of a deed the word stays where it is: the present of an action
+    // going on puts "still" after its "is" ("O hələ yatır." He is still sleeping).
+    if (!negated && deedInThePresentAfter(c, i)) continue;
     // A question without a verb keeps it after the predicate ("O hələ evdədir?" Is he
     // at home still?).
     const bool front = !negated && (verb || !IsQuestionEnd(State.SentenceEnd));

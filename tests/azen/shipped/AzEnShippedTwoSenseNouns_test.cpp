@@ -44,11 +44,11 @@ TEST_F(ShippedTwoSenseNouns, WetAsAPredicateAgeWithItsEndings) {
 // the end of a negated one.
 TEST_F(ShippedTwoSenseNouns, StillOrYetByTheNegation) {
   expectTranslations({
-      {"O hələ işləyir.", "He still works."},
+      {"O hələ işləyir.", "He is still working."},
       {"Mən hələ məktəbdəyəm.", "I am still at school."},
       {"O hələ uşaqdır.", "He is still a child."},
       {"Mən hələ də səni sevirəm.", "I still love you."},
-      {"Sən hələ işləyirsən?", "Do you still work?"},
+      {"Sən hələ işləyirsən?", "Are you still working?"},
       {"Atam hələ işdədir, anam isə evdədir.", "My father is still at work, and my mother is at home."},
       {"O hələ gəlməyib.", "He has not come yet."},
       {"Paltarlar hələ quru deyil.", "The clothes are not dry yet."},
