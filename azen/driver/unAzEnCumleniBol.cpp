@@ -447,7 +447,14 @@ void markEndOfClause(int i, CloseMarks& marks) {
                                      laterClauseEnd(i);
   const bool personPredicateBeforeComma = SentencePunct[i] == "," && !startsWith(now, codes::kVerbClass) &&
                                           isCopulaPredicate(now) && now.size() > 6;
+  // So is the negated copula with its person or past ("Hazır deyiləm, gözlə." I am not
+  // ready, wait; "Evdə deyildim, ..."); a bare "deyil," may be the "not only" of a pair.
+  const std::string lowerWord = AzEnLowerCase(word);
+  const bool negatedCopulaBeforeComma = SentencePunct[i] == "," &&
+                                        startsWith(lowerWord, words::kPredicateWord10.view()) &&
+                                        lowerWord.size() > words::kPredicateWord10.view().size();
   if (isPredicateKey(now) || endsWith(now, codes::kPredicateForm) || personPredicateBeforeComma ||
+      negatedCopulaBeforeComma ||
       forbiddingBeforeComma ||
       (beforeThat && closesPredicate(now, SentenceWords[i]))) {
     marks.set(i, true);

@@ -211,6 +211,22 @@ TEST_F(ShippedEverydayConstructions, NotOnlyButAlso) {
   });
 }
 
+// The negated copula with a person or the past before a comma closes its clause and
+// keeps its negation, whatever clause follows.
+TEST_F(ShippedEverydayConstructions, ANegatedCopulaWithItsPersonClosesItsClause) {
+  expectTranslations({
+      {"Hələ hazır deyiləm, beş dəqiqə gözlə.", "I am not ready yet, wait five minutes."},
+      {"Mən yorğun deyiləm, amma gedək.", "I am not tired, but let's go."},
+      {"Biz hazır deyilik, gözlə.", "We are not ready, wait."},
+      {"Sən hazır deyilsən, gözləyək.", "You are not ready, let's wait."},
+      {"Mən hazır deyildim, amma o gəldi.", "I was not ready, but he came."},
+      {"Onlar evdə deyillər, bağdadırlar.", "They are not at home, they are in the garden."},
+      {"Mən hazır deyiləm.", "I am not ready."},
+      // A bare "deyil," of the restrictive pair stays one clause.
+      {"Təkcə mən deyil, qardaşım da gəldi.", "Not only I but also my brother came."},
+  });
+}
+
 // "-an kimi" before a comma: "as soon as", with the tense of the clause after it.
 TEST_F(ShippedEverydayConstructions, AsSoonAs) {
   expectTranslations({
