@@ -91,6 +91,16 @@ bool isNegatedFiniteVerb(ClauseView& c, int i) {
          kit::inList(k::kNegatableTenses, kit::headOf(kit::tailAfter(codes, k::kNegatedVerbStart.size()), 3));
 }
 
+// A noun, adjective or adverb with the negated copula ("evdə deyil", "hazır deyildi").
+bool isNegatedNominalPredicate(ClauseView& c, int i) {
+  const std::string_view codes = c.codes(i);
+  const std::size_t copula = k::kVerbClass.size();
+  const std::size_t negation = copula + k::kPredicateForm.size();
+  return classOf(c.codes(i)) != k::kVerbClass && codes.size() >= negation + k::kCode037.size() &&
+         codes.substr(copula, k::kPredicateForm.size()) == k::kPredicateForm &&
+         codes.substr(negation, k::kCode037.size()) == k::kCode037;
+}
+
 bool hasSpeakerPerson(const std::string& codes) {
   return codes.size() >= 3 && kit::inList(k::kSpeakerPersons, std::string_view(codes).substr(codes.size() - 3));
 }
@@ -273,6 +283,23 @@ void negativeWordsWithNegatedVerb(ClauseView& c) {
       continue;
     }
     if (pending == 0) continue;
+    if (isNegatedNominalPredicate(c, i)) {
+      // "Heç kim evdə deyil." Nobody is at home: the bare subject carries the
+      // negation; "heç vaxt" and the others keep it in the copula and say "ever".
+      const bool bare = c.codes(pending) == c.stemCodes(pending) || c.suffixCodes(pending).empty();
+      if (kind != Negative::Never && bare && !hasSpeakerPerson(c.codes(i))) {
+        std::string codes = c.codes(i);
+        codes.erase(k::kVerbClass.size() + k::kPredicateForm.size(), k::kCode037.size());
+        c.setCodes(i, codes);
+        if (kind == Negative::Nothing)
+          c.setEn(pending, vrn::ReplaceAll(c.en(pending), std::u16string_view(u"anything"), std::u16string_view(u"nothing")));
+      } else {
+        anyForm(c, pending, kind);
+      }
+      pending = 0;
+      kind = Negative::None;
+      continue;
+    }
     if (!isNegatedFiniteVerb(c, i)) {
       // A question with an affirmative verb asks "ever" ("Sən heç vaxt orada olmusan?"
       // Have you ever been there?).

@@ -227,6 +227,19 @@ TEST_F(ShippedEverydayConstructions, ANegatedCopulaWithItsPersonClosesItsClause)
   });
 }
 
+// "heç kim" or "heç nə" as the subject of a negated copula: English negates once.
+TEST_F(ShippedEverydayConstructions, NobodyOrNothingBeforeANegatedCopula) {
+  expectTranslations({
+      {"Heç kim evdə deyil.", "Nobody is at home."},
+      {"Heç kim evdə deyildi.", "Nobody was at home."},
+      {"Heç kim hazır deyil.", "Nobody is ready."},
+      {"Heç nə asan deyil.", "Nothing is easy."},
+      {"Heç kim evdə deyil, sonra gəl.", "Nobody is at home, then come."},
+      // The negated verb keeps its own rule.
+      {"Heç kim gəlmədi.", "Nobody came."},
+  });
+}
+
 // "-an kimi" before a comma: "as soon as", with the tense of the clause after it.
 TEST_F(ShippedEverydayConstructions, AsSoonAs) {
   expectTranslations({
