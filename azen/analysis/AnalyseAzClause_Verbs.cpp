@@ -91,6 +91,13 @@ bool isNegatedFiniteVerb(ClauseView& c, int i) {
          kit::inList(k::kNegatableTenses, kit::headOf(kit::tailAfter(codes, k::kNegatedVerbStart.size()), 3));
 }
 
+// The negation out of the copula of a noun, adjective or adverb ("evdə deyil").
+void dropCopulaNegation(ClauseView& c, int i) {
+  std::string codes = c.codes(i);
+  codes.erase(k::kVerbClass.size() + k::kPredicateForm.size(), k::kCode037.size());
+  c.setCodes(i, codes);
+}
+
 // A noun, adjective or adverb with the negated copula ("evdə deyil", "hazır deyildi").
 bool isNegatedNominalPredicate(ClauseView& c, int i) {
   const std::string_view codes = c.codes(i);
@@ -283,24 +290,10 @@ void negativeWordsWithNegatedVerb(ClauseView& c) {
       continue;
     }
     if (pending == 0) continue;
-    if (isNegatedNominalPredicate(c, i)) {
-      // "Heç kim evdə deyil." Nobody is at home: the bare subject carries the
-      // negation; "heç vaxt" and the others keep it in the copula and say "ever".
-      const bool bare = c.codes(pending) == c.stemCodes(pending) || c.suffixCodes(pending).empty();
-      if (kind != Negative::Never && bare && !hasSpeakerPerson(c.codes(i))) {
-        std::string codes = c.codes(i);
-        codes.erase(k::kVerbClass.size() + k::kPredicateForm.size(), k::kCode037.size());
-        c.setCodes(i, codes);
-        if (kind == Negative::Nothing)
-          c.setEn(pending, vrn::ReplaceAll(c.en(pending), std::u16string_view(u"anything"), std::u16string_view(u"nothing")));
-      } else {
-        anyForm(c, pending, kind);
-      }
-      pending = 0;
-      kind = Negative::None;
-      continue;
-    }
-    if (!isNegatedFiniteVerb(c, i)) {
+    // A noun, adjective or adverb with the negated copula ("Heç kim evdə deyil.") is
+    // negated as a verb is, except that "never" stays out of it and says "ever".
+    const bool nominal = isNegatedNominalPredicate(c, i);
+    if (!nominal && !isNegatedFiniteVerb(c, i)) {
       // A question with an affirmative verb asks "ever" ("Sən heç vaxt orada olmusan?"
       // Have you ever been there?).
       if (kind == Negative::Never && isFiniteVerb(c, i) && IsQuestionEnd(State.SentenceEnd)) {
@@ -311,14 +304,17 @@ void negativeWordsWithNegatedVerb(ClauseView& c) {
       continue;
     }
     const bool bare = c.codes(pending) == c.stemCodes(pending) || c.suffixCodes(pending).empty();
-    if (kind == Negative::Never) {
+    if (kind == Negative::Never && !nominal) {
       // The word waits where it is until the verb has its English.
       dropNegation(c, i);
       if (c.en(pending) == u"ever") c.setEn(pending, u"never");
       c.setCodes(pending, k::kNeverInVerbGroup);
-    } else if (bare && !hasSpeakerPerson(c.codes(i))) {
+    } else if (kind != Negative::Never && bare && !hasSpeakerPerson(c.codes(i))) {
       // The subject (or, for "heç nə", the bare object) carries the negation.
-      dropNegation(c, i);
+      if (nominal)
+        dropCopulaNegation(c, i);
+      else
+        dropNegation(c, i);
       if (kind == Negative::Nothing)
         c.setEn(pending, vrn::ReplaceAll(c.en(pending), std::u16string_view(u"anything"), std::u16string_view(u"nothing")));
     } else {

@@ -243,31 +243,25 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
           static constexpr std::string_view kNamedCategories[] = {codes::kCatAdc, codes::kCatName,
                                                                   codes::kCatAdk, codes::kCatDil,
                                                                   codes::kCatTsk, codes::kCatQrs};
-          const bool plain =
-              article == 1 &&
-              std::none_of(std::begin(kNamedCategories), std::end(kNamedCategories),
-                           [&](std::string_view cat) { return hasTag(first.Kateqoriyalar, cat); });
+          // A name, a language or another word of a named category keeps its case.
+          const bool named = std::any_of(std::begin(kNamedCategories), std::end(kNamedCategories),
+                                         [&](std::string_view cat) { return hasTag(first.Kateqoriyalar, cat); });
+          // The verb's meaning asks no case of its own for the object.
+          const bool noCaseAsked = !hasTag(reading.Teqler, codes::kTagObjectAccusative) &&
+                                   !hasTag(reading.Teqler, codes::kTagObjectDative);
+          const bool pluralNoun =
+              hasTag(first.Teqler, codes::kTagPlural) && startsWith(first.KodInf.Kod, codes::kNounClass);
+          const bool plain = article == 1 && !named;
           // A bare food or drink word in the singular is a generic object ("Mən hər
           // səhər çörək yeyirəm"); after a verb of liking it stays definite ("Çayı
           // sevirsən?").
-          const bool generic = article == 0 &&
-                               std::none_of(std::begin(kNamedCategories), std::end(kNamedCategories),
-                                            [&](std::string_view cat) { return hasTag(first.Kateqoriyalar, cat); }) &&
-                               !hasTag(first.Teqler, codes::kTagPlural) &&
-                               !hasTag(reading.Teqler, codes::kTagObjectAccusative) &&
-                               !hasTag(reading.Teqler, codes::kTagObjectDative);
+          const bool generic = article == 0 && !named && !hasTag(first.Teqler, codes::kTagPlural) && noCaseAsked;
           // A list of bare plural objects of a finite verb names kinds, not particular
           // ones: no accusative and no plural on any member ("Mən alma, portağal və
           // banan aldım"); a verb of liking keeps them ("almaları və portağalları
           // sevirəm"), and so does a single plural object ("kitabları oxudu").
-          const bool barePlural = article == 0 && object.HemcinsQrup >= 0 &&
-                                  startsWith(code, codes::kVerb) &&
-                                  hasTag(first.Teqler, codes::kTagPlural) &&
-                                  startsWith(first.KodInf.Kod, codes::kNounClass) &&
-                                  std::none_of(std::begin(kNamedCategories), std::end(kNamedCategories),
-                                               [&](std::string_view cat) { return hasTag(first.Kateqoriyalar, cat); }) &&
-                                  !hasTag(reading.Teqler, codes::kTagObjectAccusative) &&
-                                  !hasTag(reading.Teqler, codes::kTagObjectDative);
+          const bool barePlural = article == 0 && object.HemcinsQrup >= 0 && startsWith(code, codes::kVerb) &&
+                                  pluralNoun && !named && noCaseAsked;
           // Every member bare, in whichever part of the sentence it stands: one noun
           // with no article, determiner or owner.
           std::vector<TSoz*> members;
@@ -311,14 +305,8 @@ void enaz::FelinSonraShekiniSil(TCumle_2& sentence) {
           const bool exampleAfter =
               w + 1 <= last && !words[static_cast<std::size_t>(w + 1)].Oxunushlar.empty() &&
               vrn::LowerCaseAz(words[static_cast<std::size_t>(w + 1)].Oxunushlar[0].EnMetn) == "like";
-          const bool singleBarePlural =
-              article == 0 && object.HemcinsQrup < 0 && !exampleAfter && (ingForm || plainPresent) &&
-              hasTag(first.Teqler, codes::kTagPlural) &&
-              startsWith(first.KodInf.Kod, codes::kNounClass) &&
-              std::none_of(std::begin(kNamedCategories), std::end(kNamedCategories),
-                           [&](std::string_view cat) { return hasTag(first.Kateqoriyalar, cat); }) &&
-              !hasTag(reading.Teqler, codes::kTagObjectAccusative) &&
-              !hasTag(reading.Teqler, codes::kTagObjectDative);
+          const bool singleBarePlural = article == 0 && object.HemcinsQrup < 0 && !exampleAfter &&
+                                        (ingForm || plainPresent) && pluralNoun && !named && noCaseAsked;
           if (singleBarePlural && removeAccusativeOfEveryMeaning(reading)) {
             deleted = true;
             for (TMenaSozAz& meaning : object.Oxunushlar[0].Menalar) {
