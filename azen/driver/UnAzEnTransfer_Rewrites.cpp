@@ -174,7 +174,15 @@ void pairedBoth(std::string& text) {
   const bool verbs = member.codes.starts_with(azen::codes::kVerbClass) && !tail.empty() &&
                      !tail.starts_with(azen::codes::kCode037);
   padded.replace(at, second.size(), azen::words::kPairedBothJoined.view());
-  if (!verbs) padded.erase(first, both.size() - 1);
+  if (!verbs) {
+    padded.erase(first, both.size() - 1);
+    // "O həm çay, həm də qəhvə içir.": the "o" before "həm" is the pronoun, which its
+    // comma keeps once "həm" is gone ("O, çay və qəhvə içir." not "that tea").
+    static constexpr vrn::AzForm kHe("o");
+    const std::size_t before = padded.rfind(' ', first - 1);
+    if (before != std::string::npos && azen::AzEnLowerCase(padded.substr(before + 1, first - before - 1)) == kHe.view())
+      padded.insert(first, ",");
+  }
   text = padded.substr(1, padded.size() - 2);
 }
 

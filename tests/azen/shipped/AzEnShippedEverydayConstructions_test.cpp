@@ -184,6 +184,10 @@ TEST_F(ShippedEverydayConstructions, BothAnd) {
       {"Mən həm kitab, həm də dəftər aldım.", "I bought a book and a notebook."},
       {"Biz həm çay, həm də qəhvə içdik.", "We drank tea and coffee."},
       {"Həm Leyla, həm də Kamran gəldi.", "Leyla and Kamran came."},
+      // "o" before the first "həm" is the pronoun, not "that" of the first member.
+      {"O həm çay, həm də qəhvə içir.", "He drinks tea and coffee."},
+      {"O həm ingiliscə, həm də rusca danışır.", "He speaks English and Russian."},
+      {"O həm kitab, həm də qələm aldı.", "He bought a book and a pen."},
       {"O həm oxuyur, həm də işləyir.", "He both studies and works."},
       {"Mən həm oxuyuram, həm də işləyirəm.", "I both study and work."},
       {"Onlar həm oxuyurlar, həm də işləyirlər.", "They both study and work."},
