@@ -35,6 +35,16 @@ using azen::State;
 using namespace azen::rewrites;
 using Sieve = azen::PhraseSieve<char>;
 
+// Takes the marks of `stops` off the end of `w` and gives them back in their order
+// ("gəldi?!" -> "gəldi" and "?!").
+std::string takeTrailing(std::string& w, std::string_view stops = ".!?") {
+  std::size_t end = w.size();
+  while (end > 0 && stops.find(w[end - 1]) != std::string_view::npos) --end;
+  std::string taken = w.substr(end);
+  w.erase(end);
+  return taken;
+}
+
 // A text of the list in the 8-bit form, with its sieve keys and the blanks at its ends.
 struct Form {
   std::string text;
@@ -220,7 +230,7 @@ void beforeNegativeAorist(std::string& text) {
   bool changed = false;
   for (std::size_t k = 0; k + 1 < w.size(); ++k) {
     std::string next = w[k + 1];
-    while (!next.empty() && (next.back() == ',' || next.back() == '.')) next.pop_back();
+    takeTrailing(next, ",.");
     if (next != "əvvəl" && next != "qabaq" && next != "öncə") continue;
     for (const auto& [aorist, converb] : {std::pair{"mazdan", "madan"}, std::pair{"məzdən", "mədən"}}) {
       const std::string_view a(aorist);
@@ -473,7 +483,7 @@ void beforeWithOwnSubject(std::string& text) {
     for (const auto& [pronoun, code] : kPersons)
       if (lower == pronoun) person = code;
     std::string closing = w.back();
-    while (!closing.empty() && std::string_view(".!?").find(closing.back()) != std::string_view::npos) closing.pop_back();
+    takeTrailing(closing);
     azen::TSoz main;
     azen::AnalyseWord(vrn::azFromUtf8(closing), main);
     const auto hasPerson = [&](std::string_view code) {
@@ -575,11 +585,7 @@ void neitherNorElliptic(std::string& text) {
       azen::words::kAlsoParticles.view().find(" " + word(comma + 2) + " ") == std::string_view::npos)
     return;
   std::string second = word(comma + 3);
-  std::string stop;
-  while (!second.empty() && std::string_view(".!?").find(second.back()) != std::string_view::npos) {
-    stop.insert(stop.begin(), second.back());
-    second.pop_back();
-  }
+  std::string stop = takeTrailing(second);
   // A subject is in the nominative: "Nə Leylanı gördüm, nə də Orxanı." is a pair of objects.
   const auto subject = [](const std::string& x) {
     if (azen::words::kPersonalPronouns.view().find(" " + azen::AzEnLowerCase(x) + " ") != std::string_view::npos)
@@ -654,11 +660,7 @@ void neitherNorHave(std::string& text) {
   }
   if (memberEnd <= i + 1) return;
   std::string last = word(found.size() - 1);
-  std::string stop;
-  while (!last.empty() && std::string_view(".!").find(last.back()) != std::string_view::npos) {
-    stop.insert(stop.begin(), last.back());
-    last.pop_back();
-  }
+  std::string stop = takeTrailing(last, ".!");
   if (last.empty() || last.find_first_of(",?") != std::string::npos) return;
   std::vector<std::string> second;
   for (std::size_t k = comma + 3; k + 1 < found.size(); ++k) second.push_back(word(k));
@@ -709,7 +711,7 @@ void neitherNorSubjects(std::string& text) {
   const std::u16string lead = subjectLeadEnglish(first);
   if (lead.empty()) return;
   std::string verb = word(found.size() - 1);
-  while (!verb.empty() && (verb.back() == '.' || verb.back() == '!' || verb.back() == '?')) verb.pop_back();
+  takeTrailing(verb);
   azen::TSoz v;
   azen::AnalyseWord(verb, v);
   // A nominal predicate ("Nə uşaqlar, nə də valideynlər evdə idi.") keeps its words; a
@@ -847,7 +849,7 @@ void thenAdverb(std::string& text) {
   bool have = false;
   for (std::size_t k = 0; k < found.size(); ++k) {
     std::string w = word(k);
-    while (!w.empty() && (w.back() == '.' || w.back() == '?' || w.back() == '!' || w.back() == ',')) w.pop_back();
+    takeTrailing(w, ".?!,");
     if (kHaveWords.view().find(" " + w + " ") != std::string_view::npos) have = true;
   }
   for (std::size_t k = found.size(); k-- > 0;) {
@@ -979,7 +981,7 @@ void asSoonAs(std::string& text) {
   State.AsSoonAs = true;
   // The main clause's last word an order of "you" ("zəng et", "gəlin").
   std::string last = text.substr(text.rfind(' ') == std::string::npos ? 0 : text.rfind(' ') + 1);
-  while (!last.empty() && (last.back() == '.' || last.back() == '!')) last.pop_back();
+  takeTrailing(last, ".!");
   azen::TSoz order;
   azen::AnalyseWord(last, order);
   for (const azen::codes::OrderPerson& o : azen::codes::kOrderPersons)
@@ -1162,12 +1164,8 @@ void reasonClause(std::string& text) {
     std::vector<std::string> main;
     for (std::size_t m = mainFirst; m < found.size(); ++m) main.push_back(utf8(m));
     if (main.empty()) return;
-    std::string stop;
     std::string& last = main.back();
-    while (!last.empty() && (last.back() == '.' || last.back() == '!' || last.back() == '?')) {
-      stop.insert(stop.begin(), last.back());
-      last.pop_back();
-    }
+    std::string stop = takeTrailing(last);
     if (last.empty() || last.find_first_of(",;:\"") != std::string::npos) return;
     // "sağ ol", "təşəkkür edirəm": thanks for it, said with "for".
     if (main.front() == "sağ" || main.front() == "təşəkkür" || main.front() == "çox") return;
@@ -1266,7 +1264,7 @@ void missedAfterSince(std::string& text) {
       since = k;
   if (since == w.size() || since < 2) return;
   std::string last = w.back();
-  while (!last.empty() && (last.back() == '.' || last.back() == '!' || last.back() == '?')) last.pop_back();
+  takeTrailing(last);
   if (!last.starts_with("darıx") || last.starts_with("darıxdır")) return;
   for (std::size_t k = since + 1; k + 1 < w.size(); ++k)
     if (w[k].ends_with("dan") || w[k].ends_with("dən") || w[k] == "üçün") return;
@@ -1338,11 +1336,7 @@ void perfectAfterSince(std::string& text) {
     if ((w[k] == "bəri" || w[k] == "bəri,") && (w[k - 1].ends_with("dan") || w[k - 1].ends_with("dən"))) since = k;
   if (since == w.size()) return;
   std::string last = w.back();
-  std::string stop;
-  while (!last.empty() && (last.back() == '.' || last.back() == '!')) {
-    stop.insert(stop.begin(), last.back());
-    last.pop_back();
-  }
+  std::string stop = takeTrailing(last, ".!");
   if (last.empty()) return;
   azen::TSoz verb;
   azen::AnalyseWord(vrn::azFromUtf8(last), verb);
@@ -1652,7 +1646,7 @@ void questionAfterComma(std::string& text) {
   // What to do, said with the first person's order ("nə deyim", "hansı kitabı alım"), is
   // left as it is.
   std::string closing = w.back();
-  while (!closing.empty() && std::string_view(".!?").find(closing.back()) != std::string_view::npos) closing.pop_back();
+  takeTrailing(closing);
   azen::TSoz verbAfter;
   azen::AnalyseWord(vrn::azFromUtf8(closing), verbAfter);
   if (verbAfter.codes == azen::codes::kFirstPersonOrder || verbAfter.codes == azen::codes::kFirstPersonSingularOrder)
@@ -1701,7 +1695,7 @@ void afterClauseFirst(std::string& text) {
     // The third person names its subject after the comma: a pronoun or a noun in the
     // nominative ("... sonra o yatdı"); the ending of another person is enough.
     std::string closing = word(found.size() - 1);
-    while (!closing.empty() && std::string_view(".!").find(closing.back()) != std::string_view::npos) closing.pop_back();
+    takeTrailing(closing, ".!");
     azen::TSoz main;
     azen::AnalyseWord(closing, main);
     bool person = false;
@@ -1755,12 +1749,8 @@ void objectClause(std::string& text) {
   // One clause: no comma before the end, no "ki".
   for (std::size_t k = 0; k + 1 < w.size(); ++k)
     if (w[k].find_first_of(",;:\"()") != std::string::npos || w[k] == "ki") return;
-  std::string stop;
   std::string lastWord = w.back();
-  while (!lastWord.empty() && (lastWord.back() == '.' || lastWord.back() == '!' || lastWord.back() == '?')) {
-    stop.insert(stop.begin(), lastWord.back());
-    lastWord.pop_back();
-  }
+  std::string stop = takeTrailing(lastWord);
   if (lastWord.empty() || lastWord.find_first_of(",;:\"()") != std::string::npos) return;
   for (std::size_t k = 0; k + 1 < w.size(); ++k) {
     Participle p;
@@ -1890,7 +1880,7 @@ void concessionOfAmount(std::string& text) {
   possessed = possessed || (afterGenitive && owned.codes == noun + std::string(azen::codes::kCase074));
   if (!possessed || k - 2 > (afterGenitive ? 1u : 0u)) return;
   std::string last = w.back();
-  while (!last.empty() && std::string_view(".!?").find(last.back()) != std::string_view::npos) last.pop_back();
+  takeTrailing(last);
   bool past = last.starts_with("idi");
   for (const char* d : {"dı", "di", "du", "dü", "tı", "ti", "tu", "tü"})
     for (const char* p : {"", "m", "n", "q", "k", "nız", "niz", "nuz", "nüz", "lar", "lər"})
@@ -1968,7 +1958,7 @@ void concessionAfterPast(std::string& text) {
                             person || opening != w[main];
     // The main verb in the plural goes with "onlar", in the third singular with "o".
     std::string last = w.back();
-    while (!last.empty() && (last.back() == '.' || last.back() == '!' || last.back() == '?')) last.pop_back();
+    takeTrailing(last);
     const bool plural = last.ends_with("lar") || last.ends_with("lər");
     // "o" before a noun would be read as "that" ("O xəstə olsa da, məktəbə gəldi."): the
     // synthesis gives the verb after the concession its pronoun.
@@ -2023,11 +2013,7 @@ void neitherNor(std::string& text) {
     ++j;
   if (i >= found.size() || j + 2 >= found.size() || !word(j - 1).ends_with(",")) return;
   std::string last = word(found.size() - 1);
-  std::string stop;
-  while (!last.empty() && (last.back() == '.' || last.back() == '!' || last.back() == '?')) {
-    stop.insert(stop.begin(), last.back());
-    last.pop_back();
-  }
+  std::string stop = takeTrailing(last);
   std::vector<std::string> out;
   for (std::size_t k = 0; k < i; ++k) out.push_back(word(k));
   // "O nə kitab oxuyur, nə də qəzet.": "o" alone before the pair is the subject, not "that".
@@ -2120,7 +2106,7 @@ void pairWithIle(std::string& text) {
   const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
   if (word(1) != kWith.view() || word(0).find(',') != std::string::npos) return;
   std::string last = word(found.size() - 1);
-  while (!last.empty() && (last.back() == '.' || last.back() == '!' || last.back() == '?')) last.pop_back();
+  takeTrailing(last);
   if (last.find(',') != std::string::npos || found.size() > 8) return;
   for (std::size_t k = 2; k + 1 < found.size(); ++k)
     if (word(k).find(',') != std::string::npos) return;
