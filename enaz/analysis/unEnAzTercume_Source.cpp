@@ -502,7 +502,7 @@ constexpr std::u16string_view kSubjectPronouns[] = {
 constexpr std::u16string_view kIndefinitePronouns[] = {u"anyone",   u"anybody",   u"someone",    u"somebody",
                                                        u"everyone", u"everybody", u"nobody",     u"anything",
                                                        u"something", u"everything", u"nothing"};
-constexpr std::u16string_view kFormsOfBeInQuestions[] = {u"am", u"is", u"are", u"was", u"were"};
+constexpr std::u16string_view kFormsOfBe[] = {u"am", u"is", u"are", u"was", u"were"};
 // Words that open a noun phrase of two words as the subject ("the film", "your brother").
 constexpr std::u16string_view kDeterminers[] = {u"the", u"a",    u"an",    u"my",    u"your",
                                                 u"his", u"her",  u"its",   u"our",   u"their",
@@ -584,7 +584,7 @@ std::size_t subjectLength(const std::vector<std::u16string>& words, bool capital
   const std::u16string& first = words[1];
   // "Is anyone left", "Is anything left": "left" of what remains keeps the question's
   // order, where it is "qalıb" without a copula.
-  if (isOneOf(first, kIndefinitePronouns) && isOneOf(words[0], kFormsOfBeInQuestions) &&
+  if (isOneOf(first, kIndefinitePronouns) && isOneOf(words[0], kFormsOfBe) &&
       asciiLowered(words[2]).starts_with(u"left"))
     return 0;
   if (isOneOf(first, kSubjectPronouns)) return 1;
@@ -628,7 +628,6 @@ std::size_t subjectLength(const std::vector<std::u16string>& words, bool capital
 
 // "who" and "whom" keep their place: after the subject "kimi" would read as "like".
 constexpr std::u16string_view kQuestionWords[] = {u"what", u"where", u"when", u"why", u"how", u"which"};
-constexpr std::u16string_view kFormsOfBe[] = {u"am", u"is", u"are", u"was", u"were"};
 constexpr std::u16string_view kVerbParticles[] = {u"up", u"down", u"out", u"off", u"back", u"away", u"over"};
 
 std::u16string withCapital(std::u16string word) {
