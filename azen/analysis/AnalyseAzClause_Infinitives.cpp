@@ -258,6 +258,53 @@ void sentenceFinalPerfect(ClauseView& c) {
 
 namespace {
 
+// "Onu tapmaq çətindir." (It is difficult to find him), "Onun kimi yaxşı müəllim tapmaq
+// çətindir." (It is difficult to find a good teacher like him): an infinitive right
+// before an attribute with the copula (a word of degree may stand between), after
+// words of its own that are no subject (an object in a case, a pronoun's case, an
+// attribute and its noun, a "kimi" group, an adverb), is English's "it is ... to". A
+// bare noun of a thing one counts is any such thing: "a". A bare noun alone before the
+// infinitive, or an infinitive opening the clause, is left to the rule below.
+bool deedWithItsWordsBeforeAttribute(ClauseView& c) {
+  const int n = c.n();
+  const std::string& predicate = c.codes(n);
+  if (n < 3 || kit::classOf(predicate) != codes::kAttributeClass || predicate.size() < 6 ||
+      predicate.substr(3, 3) != codes::kPredicateForm)
+    return false;
+  int inf = n - 1;
+  if (c.codes(inf) == codes::kAdverbClass && lists::DegreeWordsB.has(AzEnLowerCase(c.word(inf)))) --inf;
+  if (inf < 2 || c.codes(inf) != codes::kInfinitiveForms[0] || c.en(inf).empty() || c.en(inf).starts_with(u"to "))
+    return false;
+  // One bare or accusative noun alone before it: the -ing subject of the rule below
+  // ("Çay içmək xoşdur." Drinking tea is pleasant).
+  if (inf == 2 && (c.codes(1) == codes::kNounClass || c.codes(1) == codes::kAccusativeNoun)) return false;
+  for (int j = 1; j <= inf; ++j) {
+    if (c.commaAfter(j) || !c.punct(j).empty()) return false;
+    if (j == inf) break;
+    const std::string& cs = c.codes(j);
+    const std::string_view cls = kit::classOf(cs);
+    // A pronoun or a noun in the nominative other than the infinitive's own bare
+    // object is a subject: the clause is not this one. A demonstrative before a noun
+    // is that noun's ("bu işi").
+    const bool determiner = cs == codes::kPronounClass && kit::classOf(c.codes(j + 1)) == codes::kNounClass;
+    if ((cs == codes::kPronounClass && !determiner) || cs == codes::kPronounPlural || kit::isNameWord(c, j))
+      return false;
+    if (cls == codes::kNounClass && cs == codes::kNounClass && j != inf - 1) return false;
+    if (cls == codes::kVerbClass) return false;
+  }
+  c.setEn(inf, u"to " + kit::withoutStars(c.en(inf)));
+  const int object = inf - 1;
+  if (c.codes(object) == codes::kNounClass && !kit::isNameWord(c, object) &&
+      c.flag(object, codes::kUnknownWordFlagDigit) != '1') {
+    // A mass noun is the kind, with no article ("yaxşı iş tapmaq" to find good work).
+    if (c.flag(object, codes::kArticleFlagDigit) == '0')
+      setFlagDigit(c, object, codes::kArticleFlagDigit, codes::kOwnArticleDigit);
+    else if (c.flag(object, codes::kArticleFlagDigit) == codes::kMassNounDigit)
+      setFlagDigit(c, object, codes::kArticleFlagDigit, codes::kKindArticleDigit);
+  }
+  return true;
+}
+
 // "Üzmək mənim üçün asandır." (Swimming is easy for me), "Kitab oxumaq mənim
 // hobbimdir." (Reading books is my hobby): the infinitive that opens a clause whose
 // predicate is a noun or an attribute with the copula is its subject, the -ing form
@@ -266,11 +313,13 @@ namespace {
 // reading the book). One slot, a noun, carries the whole subject.
 void infinitiveSubject(ClauseView& c) {
   const int n = c.n();
+
   if (n < 2 || c.codes(n).starts_with(codes::kVerbClass)) return;
   const std::string& predicate = c.codes(n);
   const bool copula = predicate.ends_with(codes::kPredicateForm) ||
                       (predicate.size() >= 9 && predicate.substr(3, 3) == codes::kPredicateForm);
   if (!copula) return;
+  if (deedWithItsWordsBeforeAttribute(c)) return;
   int inf = 1;
   if (c.codes(1) == codes::kNounClass || c.codes(1) == codes::kAccusativeNoun) inf = 2;
   if (inf >= n || c.codes(inf) != codes::kInfinitiveForms[0] || c.commaAfter(inf) || c.en(inf).empty() ||
