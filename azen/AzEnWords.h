@@ -16,6 +16,10 @@ inline constexpr vrn::AzForm kProtectedAbbreviation("və s.");
 inline constexpr vrn::AzForm kPairedBoth(" həm ");
 inline constexpr vrn::AzForm kPairedBothSecond(", həm də ");
 inline constexpr vrn::AzForm kPairedBothJoined(" və ");
+// The tags that turn a statement into a question of confirmation after its last comma
+// ("Sən tələbəsən, deyilmi?" You are a student, aren't you?), the words of a tag joined
+// by "_".
+inline constexpr vrn::AzForm kConfirmationTags(" deyilmi elə_deyilmi deyil_mi elə_deyil_mi hə eləmi düzdür doğrudur ");
 // "təkcə X deyil, Y də" (not only X but also Y): the negation word with its comma, and
 // the particles after the second member, which make one clause "təkcə X deyil Y" of it.
 inline constexpr vrn::AzForm kNotOnlyNegationWord("deyil,");

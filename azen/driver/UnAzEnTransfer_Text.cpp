@@ -1090,9 +1090,154 @@ void carryWordsWithUsersBackslash(std::u16string& view) {
   view = std::move(out);
 }
 
+// ---- questions of confirmation ("..., deyilmi?") ----
+
+// A question that ends in a tag after its last comma ("Sən gələcəksən, deyilmi?"): the
+// tag leaves the sentence, which is translated as the statement it is; true when it did.
+bool takeConfirmationTag() {
+  if (!IsQuestionEnd(State.SentenceEnd)) return false;
+  const std::string text = azen::NarrowView(State.NormalisedSentence);
+  const std::size_t comma = text.rfind(',');
+  if (comma == std::string::npos || comma == 0) return false;
+  std::string tag = azen::AzEnLowerCase(azen::NarrowView(vrn::Trim(azen::WidenView(text.substr(comma + 1)))));
+  if (tag.empty()) return false;
+  std::replace(tag.begin(), tag.end(), ' ', '_');
+  if (azen::words::kConfirmationTags.view().find(" " + tag + " ") == std::string_view::npos) return false;
+  State.NormalisedSentence = azen::WidenView(text.substr(0, comma));
+  return true;
+}
+
+std::u16string lowerAscii(std::u16string_view w) {
+  std::u16string out(w);
+  for (char16_t& ch : out)
+    if (ch >= u'A' && ch <= u'Z') ch = static_cast<char16_t>(ch + 32);
+  return out;
+}
+
+bool inWordList(std::u16string_view list, std::u16string_view word) {
+  return !word.empty() && list.find(u" " + std::u16string(word) + u" ") != std::u16string_view::npos;
+}
+
+// The pronoun that stands for a subject in the tag: a pronoun itself; "they" for a
+// plural or a pair; "he" or "she" for a person or a name; "it" for the rest.
+std::u16string tagPronoun(const std::vector<std::u16string>& subject) {
+  static constexpr std::u16string_view kPronouns = u" i you he she it we they there ";
+  static constexpr std::u16string_view kSheWords =
+      u" mother sister wife daughter girl woman grandmother aunt mum grandma lady ";
+  static constexpr std::u16string_view kTheyWords = u" children people men women ";
+  static constexpr std::u16string_view kHeWords =
+      u" father brother husband son boy man grandfather uncle dad grandpa teacher doctor friend student driver "
+      u"engineer worker director neighbour guest ";
+  if (subject.empty()) return u"it";
+  const std::u16string first = lowerAscii(subject.front());
+  if (subject.size() == 1 && inWordList(kPronouns, first)) return first == u"i" ? u"I" : first;
+  const std::u16string last = lowerAscii(subject.back());
+  for (const std::u16string& w : subject)
+    if (w == u"and") return u"they";
+  if (inWordList(kTheyWords, last) || (last.size() > 2 && last.back() == u's' && !last.ends_with(u"ss")))
+    return u"they";
+  if (inWordList(kSheWords, last)) return u"she";
+  if (inWordList(kHeWords, last)) return u"he";
+  // A name: one word with its own capital and no determiner.
+  if (subject.size() == 1 && !subject.front().empty() && subject.front()[0] >= u'A' && subject.front()[0] <= u'Z' &&
+      !inWordList(u" the this that these those my your his her our their a an ", first))
+    return u"he";
+  return u"it";
+}
+
+// The tag of a statement's English: its first auxiliary (or "do", "does", "did" for a
+// verb alone) with the opposite polarity and the pronoun of its subject ("You will come"
+// -> "won't you", "He did not come" -> "did he", "The weather is cold" -> "isn't it").
+std::u16string confirmationTag(const std::u16string& whole) {
+  // The main clause asks: what a comma or "that" opens is left out ("You know that he
+  // will not come" -> "don't you").
+  // Of two joined clauses the last one asks ("He came, but you did not come" -> "did you").
+  std::size_t from = 0;
+  for (const std::u16string_view joiner : {u", but ", u", and ", u", or "}) {
+    const std::size_t at = whole.rfind(joiner);
+    if (at != std::u16string::npos) from = std::max(from, at + joiner.size());
+  }
+  const std::u16string clause = whole.substr(from);
+  const std::u16string english = clause.substr(0, std::min(clause.find(u","), clause.find(u" that ")));
+  std::vector<std::u16string> w;
+  for (std::size_t at = 0; at < english.size();) {
+    const std::size_t from = english.find_first_not_of(u' ', at);
+    if (from == std::u16string::npos) break;
+    const std::size_t to = std::min(english.find(u' ', from), english.size());
+    std::u16string word = english.substr(from, to - from);
+    while (!word.empty() && (word.back() == u',' || word.back() == u'.')) word.pop_back();
+    if (!word.empty()) w.push_back(word);
+    at = to;
+  }
+  if (w.size() < 2) return {};
+  static constexpr std::u16string_view kAuxiliaries =
+      u" am is are was were will would can could should must shall may might do does did ";
+  static constexpr std::u16string_view kHave = u" have has had ";
+  static constexpr std::u16string_view kPerfectWords = u" not been gone done come seen made had got ";
+  static constexpr std::u16string_view kIrregularPast =
+      u" came went saw ate drank bought made said told gave took knew thought wrote ran sat stood found left got "
+      u"began brought heard met paid sent slept spoke understood forgot lost won became felt kept put sold taught "
+      u"built drove fell flew grew held lay led meant rang rose sang swam threw woke wore ";
+  std::size_t aux = w.size();
+  for (std::size_t i = 1; i < w.size(); ++i) {
+    const std::u16string lw = lowerAscii(w[i]);
+    if (inWordList(kAuxiliaries, lw)) {
+      aux = i;
+      break;
+    }
+    if (inWordList(kHave, lw) && i + 1 < w.size()) {
+      const std::u16string next = lowerAscii(w[i + 1]);
+      if (inWordList(kPerfectWords, next) || inWordList(kIrregularPast, next) || next.ends_with(u"ed") ||
+          next.ends_with(u"en")) {
+        aux = i;
+        break;
+      }
+    }
+  }
+  std::u16string auxiliary;
+  bool negative = false;
+  std::vector<std::u16string> subject;
+  if (aux < w.size()) {
+    auxiliary = lowerAscii(w[aux]);
+    subject.assign(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(aux));
+    negative = aux + 1 < w.size() && lowerAscii(w[aux + 1]) == u"not";
+  } else {
+    // A verb alone: after a pronoun it is the second word; after a noun phrase the
+    // first word in the past or with -s.
+    std::size_t verb = 1;
+    if (!inWordList(u" i you he she it we they ", lowerAscii(w[0]))) {
+      for (std::size_t i = 1; i < w.size(); ++i) {
+        const std::u16string lw = lowerAscii(w[i]);
+        if (inWordList(kIrregularPast, lw) || inWordList(kHave, lw) || lw.ends_with(u"ed") ||
+            (lw.size() > 2 && lw.back() == u's' && !lw.ends_with(u"ss") && i + 1 < w.size())) {
+          verb = i;
+          break;
+        }
+      }
+    }
+    subject.assign(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(verb));
+    const std::u16string lv = lowerAscii(w[verb]);
+    if (inWordList(kIrregularPast, lv) || lv == u"had" || lv.ends_with(u"ed")) auxiliary = u"did";
+    else if (lv == u"has" || (lv.size() > 2 && lv.back() == u's' && !lv.ends_with(u"ss"))) auxiliary = u"does";
+    else auxiliary = u"do";
+  }
+  for (const std::u16string& word : w)
+    if (inWordList(u" never nobody nothing nowhere ", lowerAscii(word))) negative = true;
+  const std::u16string pronoun = tagPronoun(subject);
+  if (negative) return auxiliary + u" " + pronoun;
+  if (auxiliary == u"am") return u"aren't I";
+  if (auxiliary == u"will") return u"won't " + pronoun;
+  if (auxiliary == u"can") return u"can't " + pronoun;
+  if (auxiliary == u"shall") return u"shan't " + pronoun;
+  return auxiliary + u"n't " + pronoun;
+}
+
 // The prepared sentence (State.NormalisedSentence, its marks carried) translated and
 // finished: the clause prefix, then the English, every carried run in it.
 std::u16string translateBody(const std::u16string& body) {
+  const std::string askedEnd = State.SentenceEnd;
+  const bool confirmation = takeConfirmationTag();
+  if (confirmation) State.SentenceEnd = ".";
   azen::ApplySentenceRewrites();
   azen::SplitPredicatePossible();
   State.AzEnSentence = vrn::Trim(State.NormalisedSentence) + u" ";
@@ -1145,6 +1290,13 @@ std::u16string translateBody(const std::u16string& body) {
     if (!pronounI && !State.OpeningLeadKeepsCapital && english[0] >= u'A' && english[0] <= u'Z')
       english[0] = static_cast<char16_t>(english[0] + 32);
     english.insert(0, State.OpeningLead);
+  }
+  if (confirmation) {
+    // The statement's English, then its tag: "You are a student, aren't you?"
+    const std::u16string tag = confirmationTag(english);
+    State.SentenceEnd = askedEnd;
+    while (!english.empty() && (english.back() == u' ' || english.back() == u'.')) english.pop_back();
+    if (!tag.empty()) english += u", " + tag;
   }
   State.Carried.ensureCarried(english, carriedSource);
   // A prefix made of a number alone comes trimmed: a blank keeps it off the English.

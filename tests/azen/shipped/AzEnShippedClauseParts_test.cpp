@@ -1,0 +1,64 @@
+// Clauses and their parts through the shipped tables, each in its variants (persons,
+// plural, names, negation, tense, a question, a second clause): an infinitive with its
+// own words before an attribute with the copula ("it is ... to"); a question of
+// confirmation after the statement's last comma ("..., deyilmi?", "elə deyilmi", "hə"),
+// whose English tag takes the clause's subject, tense and polarity.
+#include "AzEnBuilders.h"
+
+#include <gtest/gtest.h>
+
+namespace azen::testing {
+namespace {
+
+class ShippedClauseParts : public ShippedAzEnTest {};
+
+TEST_F(ShippedClauseParts, InfinitiveWithItsWordsBeforeAnAttributeIsItIsToDo) {
+  expectTranslations({
+      {"Onun kimi yaxşı müəllim tapmaq çətindir.", "It is difficult to find a good teacher like him."},
+      {"Onu tapmaq çətin deyil.", "It is not difficult to find him."},
+      {"Onu görmək çox xoşdur.", "It is very pleasant to see him."},
+      {"Bu işi bitirmək asandır.", "It is easy to finish this work."},
+      {"Bu kitabı oxumaq maraqlı idi.", "It was interesting to read this book."},
+      {"Ucuz ev tapmaq çətindir.", "It is difficult to find a cheap house."},
+      {"Yeni dil öyrənmək çətindir.", "It is difficult to learn a new language."},
+      {"Səninlə danışmaq xoşdur.", "It is pleasant to speak with you."},
+      {"Uşaqlara kömək etmək vacibdir.", "It is important to help children."},
+      {"Onun kimi dost tapmaq çətindir?", "Is it difficult to find a friend like him?"},
+      // A bare noun alone before the infinitive stays its -ing subject; a subject of
+      // its own keeps the verb of wanting.
+      {"Çay içmək xoşdur.", "Drinking tea is pleasant."},
+      {"Biz onu tapmaq istəmirik.", "We do not want to find him."},
+  });
+}
+
+TEST_F(ShippedClauseParts, ConfirmationTagTakesTheSubjectTenseAndPolarity) {
+  expectTranslations({
+      {"Sən tələbəsən, deyilmi?", "You are a student, aren't you?"},
+      {"Sən gələcəksən, deyilmi?", "You will come, won't you?"},
+      {"O dünən gəldi, deyilmi?", "He came yesterday, didn't he?"},
+      {"O gəlmədi, deyilmi?", "He did not come, did he?"},
+      {"Hava soyuqdur, elə deyilmi?", "The weather is cold, isn't it?"},
+      {"Onlar evdədir, deyilmi?", "They are at home, aren't they?"},
+      {"Sən bunu bilirsən, deyilmi?", "You know this, don't you?"},
+      {"Mən haqlıyam, deyilmi?", "I am right, aren't I?"},
+      {"Əli bu gün işləmir, deyilmi?", "Ali does not work today, does he?"},
+      {"Uşaqlar yatıb, deyilmi?", "The children have slept, haven't they?"},
+      {"Anan müəllimdir, deyilmi?", "Your mother is a teacher, isn't she?"},
+      {"Siz sabah gəlməyəcəksiniz, deyilmi?", "You will not come tomorrow, will you?"},
+      {"O, Bakıda yaşayır, hə?", "He lives in Baku, doesn't he?"},
+      // The tag asks about the clause that carries the sentence.
+      {"Sən bilirsən ki, o gəlməyəcək, deyilmi?", "You know that he will not come, don't you?"},
+      {"O gəldi, amma sən gəlmədin, deyilmi?", "He came, but you did not come, did you?"},
+  });
+}
+
+TEST_F(ShippedClauseParts, ACommaBeforeAnotherWordIsNoTag) {
+  // Without the question mark, or with a word that is no tag, the sentence is as before.
+  expectTranslations({
+      {"Sən gəlirsən?", "Are you coming?"},
+      {"O gəldi, amma sən gəlmədin.", "He came, but you did not come."},
+  });
+}
+
+}  // namespace
+}  // namespace azen::testing
