@@ -304,7 +304,14 @@ void negativeWordsWithNegatedVerb(ClauseView& c) {
       continue;
     }
     const bool bare = c.codes(pending) == c.stemCodes(pending) || c.suffixCodes(pending).empty();
-    if (kind == Negative::Never && !nominal) {
+    if (kind == Negative::Never && nominal && !IsQuestionEnd(State.SentenceEnd) &&
+        classOf(c.codes(pending)) == k::kAdverbClass) {
+      // With the copula "never" is the one negation and stands after "be", as "always"
+      // does ("O heç vaxt evdə deyil." He is never at home).
+      dropCopulaNegation(c, i);
+      c.setEn(pending, u"never");
+      setFlagDigit(c, pending, k::kFrontAdverbFlagDigit, k::kFrontAdverbMark);
+    } else if (kind == Negative::Never && !nominal) {
       // The word waits where it is until the verb has its English.
       dropNegation(c, i);
       if (c.en(pending) == u"ever") c.setEn(pending, u"never");

@@ -2023,6 +2023,31 @@ void neitherNor(std::string& text) {
   // A nominal predicate with the past copula closes the first member: "Hava nə isti idi,
   // nə də soyuq." becomes "Hava isti və soyuq deyildi", which the finished English says
   // with "neither ... nor" (The weather was neither hot nor cold).
+  // The same with the present copula on the last member: "O nə gənc, nə də qocadır."
+  // becomes "O gənc və qoca deyil" (He is neither young nor old). Each member is a word
+  // or two with no verb of its own; a pair of subjects is said the same way ("Nə Əli, nə
+  // də Leyla evdədir." Ali and Leyla are not at home).
+  static constexpr vrn::AzForm kPresentCopulas(" dır dir dur dür tır tir tur tür ");
+  std::string presentCopula = last.size() > 4 ? last.substr(last.size() - 3) : std::string();
+  if (kPresentCopulas.view().find(" " + presentCopula + " ") == std::string_view::npos) presentCopula.clear();
+  if (!presentCopula.empty() && j - 1 >= i + 1 && j - 1 <= i + 2 && j + 2 + 2 >= found.size() &&
+      !finiteVerb(verb) && !azen::IsQuestionEnd(State.SentenceEnd)) {
+    azen::TSoz bare;
+    azen::AnalyseWord(last.substr(0, last.size() - presentCopula.size()), bare);
+    if (!bare.codes.empty() && !bare.codes.starts_with(azen::codes::kVerbClass)) {
+      for (std::size_t k = i + 1; k < j - 1; ++k) out.push_back(word(k));
+      out.push_back(verb);
+      out.push_back(std::string(kAnd.view()));
+      for (std::size_t k = j + 2; k + 1 < found.size(); ++k) out.push_back(word(k));
+      out.push_back(last.substr(0, last.size() - presentCopula.size()));
+      out.push_back(std::string(kNot.view()));
+      std::string joined;
+      for (const std::string& w : out) joined += (joined.empty() ? "" : " ") + w;
+      text = text.substr(0, found.front().at) + joined + stop + text.substr(found.back().at + found.back().size);
+      State.NeitherNorCopula = true;
+      return;
+    }
+  }
   if (j - 1 > i + 1 && kPastCopulas.view().find(" " + verb + " ") != std::string_view::npos && j + 2 < found.size()) {
     for (std::size_t k = i + 1; k < j - 1; ++k) out.push_back(word(k));
     out.push_back(std::string(kAnd.view()));

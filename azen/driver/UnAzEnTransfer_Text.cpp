@@ -1152,12 +1152,12 @@ std::u16string confirmationTag(const std::u16string& whole) {
   // The main clause asks: what a comma or "that" opens is left out ("You know that he
   // will not come" -> "don't you").
   // Of two joined clauses the last one asks ("He came, but you did not come" -> "did you").
-  std::size_t from = 0;
+  std::size_t lastClause = 0;
   for (const std::u16string_view joiner : {u", but ", u", and ", u", or "}) {
     const std::size_t at = whole.rfind(joiner);
-    if (at != std::u16string::npos) from = std::max(from, at + joiner.size());
+    if (at != std::u16string::npos) lastClause = std::max(lastClause, at + joiner.size());
   }
-  const std::u16string clause = whole.substr(from);
+  const std::u16string clause = whole.substr(lastClause);
   const std::u16string english = clause.substr(0, std::min(clause.find(u","), clause.find(u" that ")));
   std::vector<std::u16string> w;
   for (std::size_t at = 0; at < english.size();) {
