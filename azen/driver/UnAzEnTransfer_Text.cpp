@@ -5,6 +5,7 @@
 #include "azen/AzEnCodes.h"
 #include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
+#include "azen/analysis/AzClauseLists.h"
 #include "azen/synthesis/PostEditEnglish.h"
 #include "azen/driver/ForeignRuns.h"
 #include "azen/driver/unAzEnCumleniBol.h"
@@ -1232,6 +1233,61 @@ std::u16string confirmationTag(const std::u16string& whole) {
   return auxiliary + u"n't " + pronoun;
 }
 
+// ---- a second predicate without a subject of its own ----
+
+// "O həkim deyil, müəllimdir." (He is not a doctor, he is a teacher): a nominal
+// predicate alone after the last comma has the first clause's subject, which its
+// English "it" did not say. The subject's pronoun comes from the English of the first
+// clause ("He", "My mother" she, "The children" they); a word of weather keeps "it"
+// ("O evdə deyil, soyuqdur.").
+void subjectOfSecondPredicate(std::u16string& english, const std::u16string& source) {
+  const std::size_t comma = source.rfind(u',');
+  if (comma == std::u16string::npos) return;
+  std::string after = azen::AzEnLowerCase(azen::NarrowView(vrn::Trim(source.substr(comma + 1))));
+  while (!after.empty() && (after.back() == '.' || after.back() == '!')) after.pop_back();
+  // A joining word may open it ("O evdədir, amma xəstədir." He is at home, but he is ill).
+  static constexpr vrn::AzForm kJoiners(" amma lakin ancaq və ");
+  const std::size_t firstBlank = after.find(' ');
+  if (firstBlank != std::string::npos && kJoiners.view().find(" " + after.substr(0, firstBlank) + " ") != std::string_view::npos)
+    after.erase(0, firstBlank + 1);
+  if (after.empty() || std::count(after.begin(), after.end(), ' ') > 1) return;
+  for (std::size_t at = 0; at <= after.size();) {
+    const std::size_t end = std::min(after.find(' ', at), after.size());
+    std::string w = after.substr(at, end - at);
+    for (std::size_t cut = w.size(); cut > 2; --cut)
+      if (azen::lists::WeatherAdjectives.has(w.substr(0, cut))) return;
+    at = end + 1;
+  }
+  static constexpr std::u16string_view kSecond[][3] = {
+      {u", it is ", u" is ", u", "},          {u", it was ", u" was ", u", "},
+      {u", but it is ", u" is ", u", but "},  {u", but it was ", u" was ", u", but "},
+      {u", and it is ", u" is ", u", and "}, {u", and it was ", u" was ", u", and "}};
+  for (const auto& [second, be, joiner] : kSecond) {
+    const std::size_t at = english.rfind(second);
+    if (at == std::u16string::npos || english.find(u',') != at) continue;
+    // The first clause: its subject, then its own "is"/"was" ("are"/"were").
+    std::size_t verb = std::u16string::npos;
+    for (const std::u16string_view first : {u" is ", u" was ", u" are ", u" were "})
+      verb = std::min(verb, english.find(first));
+    // A first clause of another verb names its subject first when it is a pronoun ("He
+    // came, but he was ill").
+    if (verb == std::u16string::npos || verb > at) verb = std::min(english.find(u' '), at);
+    std::vector<std::u16string> subject;
+    for (std::size_t from = 0; from < verb;) {
+      const std::size_t to = std::min(english.find(u' ', from), verb);
+      if (to > from) subject.push_back(english.substr(from, to - from));
+      from = to + 1;
+    }
+    const std::u16string pronoun = tagPronoun(subject);
+    if ((subject.size() != 1 && english.compare(verb, 4, u" is ") != 0 && english.compare(verb, 5, u" was ") != 0 &&
+         english.compare(verb, 5, u" are ") != 0 && english.compare(verb, 6, u" were ") != 0) ||
+        pronoun == u"it" || pronoun == u"I" || pronoun == u"you" || pronoun == u"we" || pronoun == u"there") return;
+    const std::u16string_view plural = be == u" is " ? u" are " : u" were ";
+    english.replace(at, second.size(), std::u16string(joiner) + pronoun + std::u16string(pronoun == u"they" ? plural : be));
+    return;
+  }
+}
+
 // The prepared sentence (State.NormalisedSentence, its marks carried) translated and
 // finished: the clause prefix, then the English, every carried run in it.
 std::u16string translateBody(const std::u16string& body) {
@@ -1291,6 +1347,7 @@ std::u16string translateBody(const std::u16string& body) {
       english[0] = static_cast<char16_t>(english[0] + 32);
     english.insert(0, State.OpeningLead);
   }
+  subjectOfSecondPredicate(english, body);
   if (confirmation) {
     // The statement's English, then its tag: "You are a student, aren't you?"
     const std::u16string tag = confirmationTag(english);

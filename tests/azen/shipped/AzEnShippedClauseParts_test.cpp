@@ -2,7 +2,9 @@
 // plural, names, negation, tense, a question, a second clause): an infinitive with its
 // own words before an attribute with the copula ("it is ... to"); a question of
 // confirmation after the statement's last comma ("..., deyilmi?", "elə deyilmi", "hə"),
-// whose English tag takes the clause's subject, tense and polarity.
+// whose English tag takes the clause's subject, tense and polarity; "nə X, nə də Y" over
+// nominal predicates; "heç vaxt" with the negated copula; a nominal predicate alone
+// after a comma, which has the first clause's subject.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +59,49 @@ TEST_F(ShippedClauseParts, ACommaBeforeAnotherWordIsNoTag) {
   expectTranslations({
       {"Sən gəlirsən?", "Are you coming?"},
       {"O gəldi, amma sən gəlmədin.", "He came, but you did not come."},
+  });
+}
+
+TEST_F(ShippedClauseParts, NeitherNorOverNominalPredicatesNegatesOnce) {
+  expectTranslations({
+      {"O nə gənc, nə də qocadır.", "He is neither young nor old."},
+      {"Bu kitab nə maraqlı, nə də faydalıdır.", "This book is neither interesting nor helpful."},
+      {"Otaq nə böyük, nə də kiçikdir.", "The room is neither big nor small."},
+      {"Əli nə zəngin, nə də kasıbdır.", "Ali is neither rich nor poor."},
+      {"Hava nə isti idi, nə də soyuq.", "The weather was neither hot nor cold."},
+      // Over objects of a verb the pair stays one negated verb.
+      {"Mən nə çay içirəm, nə də qəhvə.", "I do not drink tea or coffee."},
+  });
+}
+
+TEST_F(ShippedClauseParts, NeverWithTheNegatedCopulaStandsAfterBe) {
+  expectTranslations({
+      {"O heç vaxt evdə deyil.", "He is never at home."},
+      {"Mən heç vaxt gec deyiləm.", "I am never late."},
+      {"Biz heç vaxt yorğun deyilik.", "We are never tired."},
+      {"O heç vaxt evdə deyildi.", "He was never at home."},
+      {"Onlar heç vaxt xoşbəxt deyildilər.", "They were never happy."},
+      {"Bu mağaza heç vaxt açıq deyil.", "This shop is never open."},
+      // A negated verb keeps "never" in its verb group; "heç kim" is the subject.
+      {"O heç vaxt gəlmir.", "He never comes."},
+      {"Heç kim evdə deyil.", "Nobody is at home."},
+  });
+}
+
+TEST_F(ShippedClauseParts, SecondPredicateWithoutSubjectTakesTheFirstClausesSubject) {
+  expectTranslations({
+      {"O həkim deyil, müəllimdir.", "He is not a doctor, he is a teacher."},
+      {"O evdə deyildi, işdə idi.", "He was not at home, he was at work."},
+      {"O gənc deyil, qocadır.", "He is not young, he is old."},
+      {"Anam evdə deyil, işdədir.", "My mother is not at home, she is at work."},
+      {"Uşaqlar evdə deyil, məktəbdədir.", "The children are not at home, they are at school."},
+      {"Əli həkim deyil, müəllimdir.", "Ali is not a doctor, he is a teacher."},
+      {"Biz tələbə deyilik, müəllimik.", "We are not students, we are teachers."},
+      {"O evdədir, amma xəstədir.", "He is at home, but he is ill."},
+      {"O gəldi, amma xəstə idi.", "He came, but he was ill."},
+      {"Bu kitab maraqlıdır, amma bahadır.", "This book is interesting, but it is expensive."},
+      // A word of weather has no subject but "it".
+      {"O evdə deyil, soyuqdur.", "He is not at home, it is cold."},
   });
 }
 
