@@ -1135,7 +1135,9 @@ std::u16string tagPronoun(const std::vector<std::u16string>& subject) {
   const std::u16string last = lowerAscii(subject.back());
   for (const std::u16string& w : subject)
     if (w == u"and") return u"they";
-  if (inWordList(kTheyWords, last) || (last.size() > 2 && last.back() == u's' && !last.ends_with(u"ss")))
+  if (inWordList(u" this that ", first)) return u"it";
+  if (inWordList(kTheyWords, last) ||
+      (last.size() > 2 && last.back() == u's' && !last.ends_with(u"ss") && !inWordList(u" his its bus gas ", last)))
     return u"they";
   if (inWordList(kSheWords, last)) return u"she";
   if (inWordList(kHeWords, last)) return u"he";
@@ -1251,6 +1253,15 @@ void subjectOfSecondPredicate(std::u16string& english, const std::u16string& sou
   if (firstBlank != std::string::npos && kJoiners.view().find(" " + after.substr(0, firstBlank) + " ") != std::string_view::npos)
     after.erase(0, firstBlank + 1);
   if (after.empty() || std::count(after.begin(), after.end(), ' ') > 1) return;
+  // A verb of its own is a clause of its own ("Bax, yağış yağır." Look, it is raining);
+  // the past copula "idi" written apart is the predicate's.
+  static constexpr vrn::AzForm kPastCopulas(" idi idim idin idik idiniz idilər ");
+  const std::string lastWord = after.substr(after.rfind(' ') == std::string::npos ? 0 : after.rfind(' ') + 1);
+  azen::TSoz analysed;
+  azen::AnalyseWord(lastWord, analysed);
+  if (analysed.codes.starts_with(azen::codes::kVerbClass) &&
+      kPastCopulas.view().find(" " + lastWord + " ") == std::string_view::npos)
+    return;
   for (std::size_t at = 0; at <= after.size();) {
     const std::size_t end = std::min(after.find(' ', at), after.size());
     std::string w = after.substr(at, end - at);
@@ -1279,7 +1290,8 @@ void subjectOfSecondPredicate(std::u16string& english, const std::u16string& sou
       from = to + 1;
     }
     const std::u16string pronoun = tagPronoun(subject);
-    if ((subject.size() != 1 && english.compare(verb, 4, u" is ") != 0 && english.compare(verb, 5, u" was ") != 0 &&
+    const bool pronounFirst = subject.size() == 1 && inWordList(u" he she they ", lowerAscii(subject.front()));
+    if ((!pronounFirst && english.compare(verb, 4, u" is ") != 0 && english.compare(verb, 5, u" was ") != 0 &&
          english.compare(verb, 5, u" are ") != 0 && english.compare(verb, 6, u" were ") != 0) ||
         pronoun == u"it" || pronoun == u"I" || pronoun == u"you" || pronoun == u"we" || pronoun == u"there") return;
     const std::u16string_view plural = be == u" is " ? u" are " : u" were ";
