@@ -479,6 +479,21 @@ bool emphaticReflexiveNext(const ClauseView& c, int i) {
          !kit::hasSuffixCodes(c.codes(i + 1)) && lists::ReflexiveStems.has(AzEnLowerCase(c.word(i + 1)));
 }
 
+// Two bare nouns joined by "və" before a verb of the third person that takes an object
+// ("O kitab və qələm aldı." He bought a book and a pen): the pair is the verb's object
+// and "o" its subject. Before a nominal predicate the pair is the subject and "o" stays
+// "that" ("O kitab və qələm mənimdir." That book and pen are mine).
+bool joinedObjectsNext(const ClauseView& c, int i) {
+  if (i + 4 > c.n() || !canBeTheSubjectThere(c, i)) return false;
+  for (int j = i + 1; j < i + 4; ++j)
+    if (c.commaAfter(j)) return false;
+  const std::string& verb = c.codes(i + 4);
+  return c.codes(i + 1) == k::kNounClass && c.codes(i + 2) == k::kInsertedAnd &&
+         lists::CoordinatingWord.has(AzEnLowerCase(c.word(i + 2))) && c.codes(i + 3) == k::kNounClass &&
+         !kit::namesAPerson(c, i + 1) && !kit::namesAPerson(c, i + 3) && classOf(verb) == k::kVerbClass &&
+         c.flag(i + 4, k::kObjectFlagDigit) == '1' && !kit::suffixCodesHoldAny(verb, k::kVerbPersonCodes);
+}
+
 }  // namespace
 
 void farDemonstrativeBeforeVerb(ClauseView& c) {
@@ -489,7 +504,7 @@ void farDemonstrativeBeforeVerb(ClauseView& c) {
         negativeWord(c, i + 1) != Negative::None || timeQualifierSlot(c, i + 1) || capitalisedName(c, i + 1) ||
         pronounInACase(c, i + 1) || personAfterJoin(c, i) || ownedOrCountedNext(c, i) ||
         complementOfBeNext(c, i) || numberNext(c, i) || ownedGenitiveNext(c, i) ||
-        writtenTokenNext(c, i) || quotedNameNext(c, i) || emphaticReflexiveNext(c, i))
+        writtenTokenNext(c, i) || quotedNameNext(c, i) || emphaticReflexiveNext(c, i) || joinedObjectsNext(c, i))
       c.setPunct(i, ",");
   }
 }

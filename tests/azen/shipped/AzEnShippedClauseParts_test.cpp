@@ -4,7 +4,8 @@
 // confirmation after the statement's last comma ("..., deyilmi?", "elə deyilmi", "hə"),
 // whose English tag takes the clause's subject, tense and polarity; "nə X, nə də Y" over
 // nominal predicates; "heç vaxt" with the negated copula; a nominal predicate alone
-// after a comma, which has the first clause's subject.
+// after a comma, which has the first clause's subject; "o" before two joined bare nouns
+// (the pronoun before a verb that takes them, "that" before a nominal predicate).
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,20 @@ TEST_F(ShippedClauseParts, SecondPredicateWithoutSubjectTakesTheFirstClausesSubj
       {"Bu kitab maraqlıdır, amma bahadır.", "This book is interesting, but it is expensive."},
       // A word of weather has no subject but "it".
       {"O evdə deyil, soyuqdur.", "He is not at home, it is cold."},
+  });
+}
+
+TEST_F(ShippedClauseParts, OBeforeJoinedObjectsOfAVerbIsThePronoun) {
+  expectTranslations({
+      {"O kitab və qələm aldı.", "He bought a book and a pen."},
+      {"O çay və qəhvə içdi.", "He drank tea and coffee."},
+      {"O alma və armud yeyir.", "He eats an apple and a pear."},
+      {"O ev və maşın aldı.", "He bought a house and a car."},
+      {"O çörək və pendir alacaq.", "He will buy bread and cheese."},
+      {"O kitab və qələm aldı?", "Did he buy a book and a pen?"},
+      // The pair as the subject keeps the demonstrative.
+      {"O kitab və qələm mənimdir.", "That book and pen are mine."},
+      {"Mən kitab və qələm aldım.", "I bought a book and a pen."},
   });
 }
 
