@@ -991,18 +991,94 @@ void eventsWithBe(ClauseView& c) {
 // An infinitive in the dative right before a noun without a case says what the noun
 // is for, after it in English: "danışmağa vaxtım yoxdur" I do not have time to talk,
 // "oxumağa kitab" a book to read.
+// The infinitive's own words before it go with it into the noun's English: a pronoun
+// or a noun in a case, and a bare noun of a thing right before it ("Sizə kömək etmək
+// imkanım yoxdur." I do not have an opportunity to help you; "Kitab oxumağa vaxtım
+// yoxdur." I do not have time to read books). Returns the first slot taken.
+int infinitivesOwnWords(ClauseView& c, int inf, std::u16string& deed) {
+  static constexpr std::u16string_view kObjectForms[][2] = {
+      {u"I", u"me"}, {u"he", u"him"}, {u"she", u"her"}, {u"we", u"us"}, {u"they", u"them"}, {u"you", u"you"}};
+  std::u16string objects;
+  int first = inf;
+  int j = inf - 1;
+  // A verb phrase ("kömək et" help, "zəng et" call) is the deed's verb: its noun goes
+  // with it, the English is the phrase's.
+  if (j >= 1 && !c.commaAfter(j) && c.codes(j) == codes::kNounClass && c.markIs(j, codes::kPolysemyMark)) {
+    vrn::TCommonTable& table = vrn::tblAzEnPolysemy;
+    if (table.Locate(AzEnLowerCase(c.stem(j)) + " " + AzEnLowerCase(c.stem(inf))) && table.FieldValue(2).empty()) {
+      deed = kit::withoutStars(WidenView(table.FieldValue(6)));
+      first = j--;
+    }
+  }
+  for (; j >= 1 && !c.commaAfter(j); --j) {
+    const std::string& cs = c.codes(j);
+    std::u16string e = kit::withoutStars(c.en(j));
+    if (classOf(cs) == codes::kPronounClass && kit::hasSuffixCodes(cs) && kit::lastCode(cs) != codes::kGenitive) {
+      for (const auto& form : kObjectForms)
+        if (e == form[0]) e = form[1];
+      // "səninlə danışmaq" to speak with you.
+      if (kit::lastCode(cs) == codes::kWith050 && !e.starts_with(u"with ")) e = u"with " + e;
+    } else if (classOf(cs) == codes::kNounClass && kit::hasSuffixCodes(cs) && kit::lastCode(cs) != codes::kGenitive &&
+               !kit::suffixCodesHoldAny(cs, codes::kOwnedNounCodes)) {
+      if (!e.starts_with(u"the ") && !kit::isNameWord(c, j)) e = u"the " + e;
+    } else if (cs == codes::kNounClass && j == inf - 1 && !kit::namesAPerson(c, j) && !kit::isNameWord(c, j)) {
+      if (c.flag(j, codes::kArticleFlagDigit) != codes::kMassNounDigit) {
+        std::string plural;
+        EnPlural(NarrowView(e), cs, plural);
+        if (!plural.empty()) e = WidenView(plural);
+      }
+    } else {
+      break;
+    }
+    objects = objects.empty() ? e : e + u" " + objects;
+    first = j;
+  }
+  if (objects.empty()) return first;
+  const std::size_t slot = deed.find(u"[4H]");
+  if (slot != std::u16string::npos) deed.replace(slot, 4, objects);
+  else deed += u" " + objects;
+  return first;
+}
+
 void infinitivesForANoun(ClauseView& c) {
+  // "Sizə kömək etmək imkanım yoxdur.": the plain infinitive before a noun of a chance,
+  // a time, a wish or a need says what it is for, as the dative one does.
+  const auto owned = [&](int n) {
+    const std::string& cs = c.codes(n);
+    if (kit::suffixCodesHoldAny(cs, codes::kOwnedNounCodes)) return true;
+    const std::string_view last = kit::lastCode(cs);
+    return cs.size() == 6 && (last == codes::kCase074 || last == codes::kGenitive) &&
+           lists::HavingStarts.has(AzEnLowerCase(c.word(n + 1)));
+  };
+  const bool purposed = kit::walk(1, c.n() - 2, [&](int i) {
+    if (c.codes(i) != codes::kInfinitiveForms[0] || c.commaAfter(i) || c.en(i).empty() || !isNoun(c, i + 1) ||
+        !owned(i + 1) || c.commaAfter(i + 1) ||
+        !lists::PurposeNouns.has(AzEnLowerCase(c.stem(i + 1))))
+      return false;
+    std::u16string deed = kit::withoutStars(c.en(i));
+    const int first = infinitivesOwnWords(c, i, deed);
+    c.setEn(i + 1, c.en(i + 1) + u" to " + deed);
+    for (int j = first; j <= i; ++j) c.clear(j);
+    return true;
+  });
+  if (purposed) c.compact();
   const bool joined = kit::walk(1, c.n() - 2, [&](int i) {
     if (c.codes(i) != codes::kVerbNoun036003 || c.commaAfter(i) || c.en(i).empty() || !isNoun(c, i + 1) ||
-        !kit::suffixCodesAllIn(c.codes(i + 1), codes::kNominativeTailCodes) || c.commaAfter(i + 1))
+        !(kit::suffixCodesAllIn(c.codes(i + 1), codes::kNominativeTailCodes) ||
+          (owned(i + 1) && lists::PurposeNouns.has(AzEnLowerCase(c.stem(i + 1))))) ||
+        c.commaAfter(i + 1))
       return false;
     // A noun that makes a verb phrase with the verb after it is part of that verb, whose
     // complement the infinitive is ("köçməyə qərar verdi" decided to move).
     if (c.markIs(i + 1, codes::kPolysemyMark) && classOf(c.codes(i + 2)) == codes::kVerbClass &&
         vrn::tblAzEnPolysemy.Locate(AzEnLowerCase(c.stem(i + 1)) + " " + AzEnLowerCase(c.stem(i + 2))))
       return false;
-    c.setEn(i + 1, c.en(i + 1) + u" to " + kit::withoutStars(c.en(i)));
-    c.clear(i);
+    std::u16string deed = kit::withoutStars(c.en(i));
+    // The words of a deed for a noun one has ("vaxtım yoxdur") go with it.
+    const bool had = lists::PurposeNouns.has(AzEnLowerCase(c.stem(i + 1))) && owned(i + 1);
+    const int first = had ? infinitivesOwnWords(c, i, deed) : i;
+    c.setEn(i + 1, c.en(i + 1) + u" to " + deed);
+    for (int j = first; j <= i; ++j) c.clear(j);
     return true;
   });
   if (joined) c.compact();

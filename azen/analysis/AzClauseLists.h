@@ -54,6 +54,14 @@ inline constexpr WordList PairedConjunctionCVariant{kPairedConjunctionCVariantTe
 inline constexpr WordList ReinforcingParticle{kReinforcingParticleText.view(), Match::Equal};
 inline constexpr WordList CoordinatingWord{kCoordinatingWordText.view(), Match::Equal};
 inline constexpr WordList JoinedCoordinatingWord{kJoinedCoordinatingWordText.view(), Match::Equal};
+// Nouns of a chance, a time, a wish or a need that an infinitive before them completes
+// ("kömək etmək imkanım" my opportunity to help, "danışmaq həvəsi" his wish to talk).
+inline constexpr vrn::AzForm kPurposeNounsText(" imkan vaxt həvəs istək istəy ehtiyac fikir niyyət arzu şans cəsarət icazə qərar güc fürsət ");
+inline constexpr WordList PurposeNouns{kPurposeNounsText.view(), Match::Whole};
+// The predicates of having that may follow such a noun; its -ı or -(ı)n before them is
+// its owner's, not a case ("imkanı var" he has a chance).
+inline constexpr vrn::AzForm kHavingStartsText(" var yox ol ");
+inline constexpr WordList HavingStarts{kHavingStartsText.view(), Match::BeginsWith};
 // "or" as one slot of two words, whose members take their articles as those of "və" do
 // ("alma və ya armud" an apple or a pear).
 inline constexpr vrn::AzForm kOrSlotText(" və ya ");

@@ -5,7 +5,8 @@
 // whose English tag takes the clause's subject, tense and polarity; "nə X, nə də Y" over
 // nominal predicates; "heç vaxt" with the negated copula; a nominal predicate alone
 // after a comma, which has the first clause's subject; "o" before two joined bare nouns
-// (the pronoun before a verb that takes them, "that" before a nominal predicate).
+// (the pronoun before a verb that takes them, "that" before a nominal predicate); an
+// infinitive with its own words before a noun one has (a chance, time, a wish).
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,22 @@ TEST_F(ShippedClauseParts, OBeforeJoinedObjectsOfAVerbIsThePronoun) {
       // The pair as the subject keeps the demonstrative.
       {"O kitab və qələm mənimdir.", "That book and pen are mine."},
       {"Mən kitab və qələm aldım.", "I bought a book and a pen."},
+  });
+}
+
+TEST_F(ShippedClauseParts, InfinitiveWithItsWordsCompletesTheNounHad) {
+  expectTranslations({
+      {"Sizə kömək etmək imkanım yoxdur.", "I do not have an opportunity to help you."},
+      {"Sənə zəng etməyə vaxtım olmadı.", "I did not have time to call you."},
+      {"Kitab oxumağa vaxtım yoxdur.", "I do not have time to read books."},
+      {"Ona kömək etməyə vaxtım yoxdur.", "I do not have time to help him."},
+      {"Sənə zəng etməyə vaxtım var.", "I have time to call you."},
+      {"Bizim səyahət etmək imkanımız var.", "We have an opportunity to travel."},
+      {"Onun bizə kömək etmək imkanı var.", "He has an opportunity to help us."},
+      {"Onun oxumağa vaxtı yoxdur.", "He does not have time to read."},
+      {"Səninlə danışmaq istəyim var.", "I have a wish to speak with you."},
+      {"Sənin məni dinləmək həvəsin yoxdur?", "Do you not have enthusiasm to listen to me?"},
+      {"Mənim səni gözləməyə vaxtım yoxdur.", "I do not have time to wait for you."},
   });
 }
 
