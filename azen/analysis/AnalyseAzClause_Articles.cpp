@@ -93,6 +93,13 @@ bool isAnd(const ClauseView& c, int i) {
 bool determinedByPrevious(const ClauseView& c, int i) {
   if (i < 2 || commaEnds(c, i - 1)) return false;
   const std::string& before = c.codes(i - 1);
+  // A time adverbial of a qualifier and its unit ("bu ay" this month) qualifies the
+  // verb, not the noun after it ("Bu ay kirayə bahadır." The rent is expensive this month).
+  const std::string w = AzEnLowerCase(c.word(i - 1));
+  const std::size_t blank = w.find(' ');
+  if (classOf(before) == k::kAdverbClass && blank != std::string::npos &&
+      lists::TimeQualifierWords.has(w.substr(0, blank)))
+    return false;
   return classOf(before) == k::kNumberClass || lastCodeOrEmpty(before) == k::kGenitive ||
          c.flag(i - 1, k::kArticleFlagDigit) == k::kOwnArticleDigit ||
          (classOf(before) != k::kNounClass && classOf(before) != k::kConjunctionClass &&

@@ -86,6 +86,28 @@ bool closesWithExistence(const ClauseView& c) {
   return lists::ExistencePredicates.has(last) || lists::AbsencePredicates.has(last);
 }
 
+// The time opens the clause and a noun without a case follows it, then (after words of
+// degree) an attribute, an adverb or a place with the copula: the noun is the subject
+// and the time its adverbial ("Bu ay kirayə çox bahadır." The rent is very expensive this
+// month; "Keçən il qış soyuq idi." The winter was cold last year). A noun predicate
+// ("Bu ay may ayıdır.") leaves the time as it is.
+bool timeBeforeSubjectAndPredicate(const ClauseView& c, int i) {
+  if (!(i == 1 || c.commaAfter(i - 1)) || c.commaAfter(i)) return false;
+  const int subject = i + 1;
+  const std::string& noun = c.codes(subject);
+  if (classOf(noun) != codes::kNounClass || (noun != codes::kNounClass && !kit::suffixCodesAllIn(noun, codes::kNominativeTailCodes)) ||
+      c.commaAfter(subject) || lists::TimeOfDayNouns.has(AzEnLowerCase(c.word(subject))))
+    return false;
+  const int n = c.n();
+  int p = subject + 1;
+  while (p < n && c.codes(p) == codes::kAdverbClass && !c.commaAfter(p)) ++p;
+  if (p != n) return false;
+  const std::string& predicate = c.codes(n);
+  const std::string_view cls = classOf(predicate);
+  return (cls == codes::kAttributeClass || cls == codes::kAdverbClass) && predicate.size() >= 6 &&
+         predicate.substr(3, 3) == codes::kPredicateForm;
+}
+
 }  // namespace
 
 void azen::passes::timeQualifiers(ClauseView& c) {
@@ -108,6 +130,7 @@ void azen::passes::timeQualifiers(ClauseView& c) {
     if (c.codes(i) == codes::kNounClass &&
         (classOf(c.codes(c.n())) == codes::kVerbClass || closesWithExistence(c)) && !bareNounAfter)
       c.setCodes(i, codes::kAdverbClass);
+    if (c.codes(i) == codes::kNounClass && timeBeforeSubjectAndPredicate(c, i)) c.setCodes(i, codes::kAdverbClass);
     return true;
   });
 }

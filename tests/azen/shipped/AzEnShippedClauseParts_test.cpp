@@ -6,7 +6,8 @@
 // nominal predicates; "heç vaxt" with the negated copula; a nominal predicate alone
 // after a comma, which has the first clause's subject; "o" before two joined bare nouns
 // (the pronoun before a verb that takes them, "that" before a nominal predicate); an
-// infinitive with its own words before a noun one has (a chance, time, a wish).
+// infinitive with its own words before a noun one has (a chance, time, a wish); a time
+// that opens the clause before its subject and a nominal predicate.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,21 @@ TEST_F(ShippedClauseParts, InfinitiveWithItsWordsCompletesTheNounHad) {
       {"Səninlə danışmaq istəyim var.", "I have a wish to speak with you."},
       {"Sənin məni dinləmək həvəsin yoxdur?", "Do you not have enthusiasm to listen to me?"},
       {"Mənim səni gözləməyə vaxtım yoxdur.", "I do not have time to wait for you."},
+  });
+}
+
+TEST_F(ShippedClauseParts, TimeBeforeSubjectAndPredicateIsTheTimeAdverbial) {
+  expectTranslations({
+      {"Bu ay kirayə çox bahadır.", "The rent is very expensive this month."},
+      {"Keçən ay kirayə ucuz idi.", "The rent was cheap last month."},
+      {"Bu il qış çox soyuq idi.", "The winter was very cold this year."},
+      {"Bu səhər hava soyuq idi.", "The weather was cold this morning."},
+      {"Bu həftə mağaza bağlıdır.", "The shop is closed this week."},
+      {"Bu il kirayə baha deyil.", "The rent is not expensive this year."},
+      {"Bu ay kirayə bahadır?", "Is the rent expensive this month?"},
+      {"Hər gün hava soyuqdur.", "The weather is cold every day."},
+      // With no subject of its own the time is the subject.
+      {"Bu il çox soyuq idi.", "This year was very cold."},
   });
 }
 
