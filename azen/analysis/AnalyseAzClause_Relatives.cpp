@@ -36,6 +36,8 @@ struct ParticipleForm {
   Participle kind = Participle::None;
   bool negated = false;
   std::string_view person;  // the possessive code after 070 or 071
+  // The passive -(ı)l-, -(ı)n- before -an ("alınan" bought, "yazılan" written).
+  bool passive = false;
 };
 
 ParticipleForm participleAt(const ClauseView& c, int i) {
@@ -47,8 +49,17 @@ ParticipleForm participleAt(const ClauseView& c, int i) {
     form.negated = true;
     tail.remove_prefix(k::kCode037.size());
   }
+  // "alınan": the stem the dictionary lists as the plural order "alın" before -an is
+  // the passive, as -ıl- is.
+  if (tail.size() == 6 && (tail.starts_with(k::kPassive) || tail.starts_with(k::kCode008)) &&
+      tail.substr(3) == k::kCode022) {
+    form.passive = true;
+    tail.remove_prefix(3);
+  }
   if (tail == k::kCode022) {
     form.kind = Participle::Doing;
+    // A verb the dictionary lists in the passive ("tikil" be built).
+    form.passive = form.passive || c.en(i).starts_with(u"be* ");
     return form;
   }
   // -dığ- (or -acağ-) with its person and nothing after it: with a case ending
@@ -502,6 +513,24 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
     c.clearMark(head);
     c.clear(i);
     return;
+  } else if (form.passive && !form.negated) {
+    // "Dünən alınan çörək" the bread bought yesterday, "Keçən il tikilən ev" the house
+    // built last year: the English past participle after the noun, its words after it.
+    std::u16string english = c.en(i);
+    if (english.starts_with(u"be* ")) english = english.substr(4);
+    const std::u16string participle = english == c.en(i) ? stateParticiple(c, i) : kit::withoutStars(english);
+    if (participle.empty()) return;
+    if (first == i && pronouns.empty() && others.empty() && head == i + 1) {
+      // Alone it stands before the noun, as an attribute: "Alınan çörək" the bought bread.
+      const std::string_view headTail = tailAfter(c.codes(head), 3);
+      const bool bare = headTail.empty() || headTail == k::kPlural;
+      c.setEn(head, (bare ? u"the " : u"") + participle + u" " + headEnglish(c, head));
+      c.setWord(head, c.word(i) + " " + c.word(head));
+      c.clearMark(head);
+      c.clear(i);
+      return;
+    }
+    clause = participle;
   } else {
     const bool pluralHead = kit::holds(tailAfter(c.codes(head), 3), k::kPlural);
     // A deed said of someone in a story told in the past happened then ("Onu görən

@@ -991,12 +991,12 @@ def verb_chains():
 
 
 def passive_chains():
-    """The passive before the finite tenses, -(y)ıb, -malı and the infinitive (tikilib,
-    oxunur, yazılmalıdır, yazılmış). Their rows come after every other chain, so that no
+    """The passive before the finite tenses, -(y)ıb, -malı, the infinitive and the
+    participle -(y)an (tikilib, oxunur, yazılmalıdır, yazılmış, yazılan). Their rows come after every other chain, so that no
     form written alike ("atandı" your father + was) loses its reading. The bare -ılmış
     stands mostly before a noun ("yazılmış məktub" the written letter), where the clause
     rules read it as the English past participle."""
-    finite = (PRESENT, PAST, PERFECT, FUTURE, CONVERB_IB, NECESSITY, VERBAL_NOUN)
+    finite = (PRESENT, PAST, PERFECT, FUTURE, CONVERB_IB, NECESSITY, VERBAL_NOUN, PART_SUBJECT)
     return [(["(P)"] + pieces, PASSIVE + codes) for pieces, codes in verb_chains()
             if codes[:3] in finite or (codes[:3] == NEGATION and codes[3:6] in finite)]
 

@@ -7,7 +7,8 @@
 // after a comma, which has the first clause's subject; "o" before two joined bare nouns
 // (the pronoun before a verb that takes them, "that" before a nominal predicate); an
 // infinitive with its own words before a noun one has (a chance, time, a wish); a time
-// that opens the clause before its subject and a nominal predicate.
+// that opens the clause before its subject and a nominal predicate; a passive participle
+// before its noun, with its own time or place (the past participle after the noun).
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,24 @@ TEST_F(ShippedClauseParts, TimeBeforeSubjectAndPredicateIsTheTimeAdverbial) {
       {"Hər gün hava soyuqdur.", "The weather is cold every day."},
       // With no subject of its own the time is the subject.
       {"Bu il çox soyuq idi.", "This year was very cold."},
+  });
+}
+
+TEST_F(ShippedClauseParts, PassiveParticipleWithItsWordsFollowsTheNoun) {
+  expectTranslations({
+      {"Dünən alınan çörək hələ təzədir.", "The bread bought yesterday is still fresh."},
+      {"Bu gün yazılan məktubu göndərdim.", "I sent the letter written today."},
+      {"Keçən həftə alınan maşın xarab oldu.", "The car bought last week broke down."},
+      {"Keçən il tikilən ev çox böyükdür.", "The house built last year is very big."},
+      {"Dünən bişirilən yemək dadlı idi.", "The food cooked yesterday was delicious."},
+      {"Dünən satılan ev köhnə idi.", "The house sold yesterday was old."},
+      // Alone it is an attribute before the noun.
+      {"Alınan çörək təzədir.", "The bought bread is fresh."},
+      {"Satılan evi gördüm.", "I saw the sold house."},
+      // The finite passive and the active participle keep their readings.
+      {"Məktub yazıldı.", "The letter was written."},
+      {"Kitablar oxunur.", "The books are read."},
+      {"Bakıdan gələn qatar gecikdi.", "The train which came from Baku was late."},
   });
 }
 
