@@ -112,6 +112,9 @@ struct TAzEnState {
   // "təkcə X deyil, Y də" of two bare nouns, which the normalising replacements joined
   // as "X və Y": the finished English says the pair as "not only X, but also Y".
   bool NotOnlyJoined = false;
+  // "həm X, həm də Y" of two nominal predicates was made "X və Y": the finished English
+  // says "is X and Y" as "is both X and Y".
+  bool PairedBothPredicate = false;
   // The negated verb (8-bit word) the clause analysis says without its negation: the
   // pair "nə X, nə də Y" before it says the "neither" ("Nə Leyla, nə də Orxan bunu
   // bilmir." Neither Leyla nor Orkhan knows this).

@@ -186,11 +186,23 @@ void pairedBoth(std::string& text) {
   padded.replace(at, second.size(), azen::words::kPairedBothJoined.view());
   if (!verbs) {
     padded.erase(first, both.size() - 1);
+    // The last word a noun or an adjective with the copula and nothing after it: the pair
+    // is the predicate ("O həm müəllim, həm də yazıçıdır." He is both a teacher and a writer).
+    std::string lastWord = padded.substr(padded.rfind(' ', padded.size() - 2) + 1);
+    takeTrailing(lastWord, ".!? ");
+    azen::TSoz predicate;
+    azen::AnalyseWord(lastWord, predicate);
+    const bool nominal = !predicate.codes.starts_with(azen::codes::kVerbClass) && predicate.codes.size() > 3 &&
+                         predicate.codes.substr(3, 3) == azen::codes::kPredicateForm &&
+                         padded.find(azen::words::kPairedBothJoined.view()) + azen::words::kPairedBothJoined.view().size() +
+                                 lastWord.size() + 2 >= padded.size();
+    State.PairedBothPredicate = nominal && !azen::IsQuestionEnd(State.SentenceEnd);
     // "O həm çay, həm də qəhvə içir.": the "o" before "həm" is the pronoun, which its
     // comma keeps once "həm" is gone ("O, çay və qəhvə içir." not "that tea").
     static constexpr vrn::AzForm kHe("o");
     const std::size_t before = padded.rfind(' ', first - 1);
-    if (before != std::string::npos && azen::AzEnLowerCase(padded.substr(before + 1, first - before - 1)) == kHe.view())
+    if (!nominal && before != std::string::npos &&
+        azen::AzEnLowerCase(padded.substr(before + 1, first - before - 1)) == kHe.view())
       padded.insert(first, ",");
   }
   text = padded.substr(1, padded.size() - 2);
@@ -2751,6 +2763,7 @@ void azen::ApplySentenceRewrites() {
   joinedLeadPhrases(text);
   beforeNegativeAorist(text);
   beforeWithOwnSubject(text);
+  State.PairedBothPredicate = false;
   pairedBoth(text);
   State.OpeningLead.clear();
   State.OpeningLeadKeepsCapital = false;

@@ -1235,6 +1235,37 @@ std::u16string confirmationTag(const std::u16string& whole) {
   return auxiliary + u"n't " + pronoun;
 }
 
+// ---- "həm X, həm də Y" as the predicate ----
+
+// "He is a teacher and writer" -> "He is both a teacher and a writer": "both" after the
+// copula of the pair, and the second noun its own "a" where the first has one.
+void bothOfPredicates(std::u16string& english) {
+  std::size_t at = std::u16string::npos;
+  std::size_t size = 0;
+  for (const std::u16string_view be : {u" is ", u" are ", u" am ", u" was ", u" were "}) {
+    const std::size_t found = english.find(be);
+    if (found < at) {
+      at = found;
+      size = be.size();
+    }
+  }
+  if (at == std::u16string::npos) return;
+  std::size_t start = at + size;
+  if (english.compare(start, 4, u"not ") == 0) return;
+  const std::size_t joint = english.find(u" and ", start);
+  if (joint == std::u16string::npos) return;
+  const std::size_t second = joint + 5;
+  const bool article = english.compare(start, 2, u"a ") == 0 || english.compare(start, 3, u"an ") == 0;
+  const bool secondArticle = english.compare(second, 2, u"a ") == 0 || english.compare(second, 3, u"an ") == 0 ||
+                             english.compare(second, 4, u"the ") == 0;
+  if (article && !secondArticle) {
+    const char16_t first = second < english.size() ? english[second] : u' ';
+    const bool vowel = first == u'a' || first == u'e' || first == u'i' || first == u'o' || first == u'u';
+    english.insert(second, vowel ? u"an " : u"a ");
+  }
+  english.insert(start, u"both ");
+}
+
 // ---- a second predicate without a subject of its own ----
 
 // "O həkim deyil, müəllimdir." (He is not a doctor, he is a teacher): a nominal
@@ -1348,6 +1379,7 @@ std::u16string translateBody(const std::u16string& body) {
     english.insert(0, State.NotOnlyLead);
   }
   if (State.NotOnlyJoined) notOnlyOfJoined(english);
+  if (State.PairedBothPredicate) bothOfPredicates(english);
   if (State.NeitherNorCopula) neitherNorOfCopula(english);
   if (State.NeitherNorHave) neitherNorOfHave(english);
   if (State.BeforeClauseLast) beforeClauseLast(english);

@@ -490,7 +490,13 @@ void markEndOfClause(int i, CloseMarks& marks) {
     if (startsWith(now, codes::kVerbClass) &&
         laterPredicate(i, [&](const std::string& c) { return contains(c, now); }))
       marks.set(i, true);
-    if (now == codes::kNounClass &&
+    // A bare noun right before "və" and the noun predicate that ends the sentence,
+    // after its subject, is the first of two predicates ("Atam həkim və müəllimdir." My
+    // father is a doctor and a teacher): the clause goes on.
+    const bool pairedPredicate = i > 1 && SentencePunct[i - 1].empty() && SentencePunct[i].empty() &&
+                                 SentenceWords[i + 1] == words::kConjunctionAnd.view() && i + 2 == count &&
+                                 SentenceCodes[i + 2] == codes::kNounPredicate;
+    if (now == codes::kNounClass && !pairedPredicate &&
         laterPredicate(i, [](const std::string& c) { return c == codes::kNounPredicate; }))
       marks.set(i, true);
   }

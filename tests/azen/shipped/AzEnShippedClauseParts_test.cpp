@@ -8,7 +8,8 @@
 // (the pronoun before a verb that takes them, "that" before a nominal predicate); an
 // infinitive with its own words before a noun one has (a chance, time, a wish); a time
 // that opens the clause before its subject and a nominal predicate; a passive participle
-// before its noun, with its own time or place (the past participle after the noun).
+// before its noun, with its own time or place (the past participle after the noun);
+// "həm X, həm də Y" and "X və Y" over nominal predicates.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +170,21 @@ TEST_F(ShippedClauseParts, PassiveParticipleWithItsWordsFollowsTheNoun) {
       {"Məktub yazıldı.", "The letter was written."},
       {"Kitablar oxunur.", "The books are read."},
       {"Bakıdan gələn qatar gecikdi.", "The train which came from Baku was late."},
+  });
+}
+
+TEST_F(ShippedClauseParts, BothAndOverNominalPredicates) {
+  expectTranslations({
+      {"O həm müəllim, həm də yazıçıdır.", "He is both a teacher and a writer."},
+      {"Anam həm həkim, həm də müəllimdir.", "My mother is both a doctor and a teacher."},
+      {"Mən həm tələbə, həm də işçiyəm.", "I am both a student and a worker."},
+      {"Otaq həm böyük, həm də işıqlıdır.", "The room is both big and bright."},
+      {"Bu kitab həm maraqlı, həm də faydalıdır.", "This book is both interesting and helpful."},
+      // Two nouns before the predicate's "və" stay one clause; two subjects stay subjects.
+      {"Atam həkim və müəllimdir.", "My father is a doctor and teacher."},
+      {"Kitab və qələm stoldadır.", "The book and the pen are on the table."},
+      // Over the objects of a verb the pair stays "and".
+      {"O həm çay, həm də qəhvə içir.", "He drinks tea and coffee."},
   });
 }
 
