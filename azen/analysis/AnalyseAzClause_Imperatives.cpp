@@ -46,6 +46,34 @@ bool readAsPluralImperative(ClauseView& c, int i) {
   return true;
 }
 
+// "also" that the particle after a noun put before the verb.
+constexpr std::u16string_view kAlso = u"also";
+
+// The owner of a possessed noun that is the one let: the genitive pronoun before it
+// (cleared), else the English of its possessive ("Qoy qardaşım gəlsin." Let my brother
+// come); empty for a noun no one owns.
+std::u16string ownerOfTheOneLet(ClauseView& c, int subject, bool& cleared) {
+  struct Owner {
+    std::string_view code;
+    std::u16string_view english;
+  };
+  static constexpr Owner kOwners[] = {{k::kCode086, u"my "}, {k::kCode087, u"your "}, {k::kCode044, u"our "},
+                                      {k::kCode098, u"your "}, {k::kCode053, u"his "}};
+  const std::string& cs = c.codes(subject);
+  if (!kit::hasSuffixCodes(cs) || c.en(subject).starts_with(u"the ")) return {};
+  const int before = subject - 1;
+  if (before >= 1 && !c.commaAfter(before) && classOf(c.codes(before)) == k::kPronounClass &&
+      kit::lastCode(c.codes(before)) == k::kGenitive) {
+    std::u16string owner = c.en(before) + u" ";
+    c.clear(before);
+    cleared = true;
+    return owner;
+  }
+  for (const Owner& o : kOwners)
+    if (kit::suffixCodesHoldAny(cs, std::string(" ") + std::string(o.code) + " ")) return std::u16string(o.english);
+  return {};
+}
+
 // The slot of the order's verb: the last, or the one before a "please" set off by its
 // comma after it ("Mənə su verin, zəhmət olmasa." Give me water, please).
 int orderSlot(const ClauseView& c) {
@@ -172,6 +200,12 @@ void orderReading(ClauseView& c) {
   if (dropForbiddingYou(c, n)) --n;
   // An order keeps its verb reading: the homonym of a listed imperative ("gəlin"
   // bride) is read only after a word that qualifies a noun.
+  // A listed verb of its own that is also the plural order of a shorter verb takes
+  // the order's reading after its object ("Əllərinizi yuyun." Wash your hands; alone,
+  // "yuyun" is wash yourself).
+  if (n > 1 && c.markIs(n, "*") && classOf(c.codes(n)) == k::kVerbClass && readingByPrecedingWord(c, n) &&
+      kit::readHomonym(c, n, precedingWordKey(c, n), kit::MarkAfterReading::Clear, true))
+    return;
   const std::string_view before = classOf(c.codes(n - 1));
   if (n == 1 || (before != k::kAttributeClass && kit::lastCode(c.codes(n - 1)) != k::kGenitive))
     c.clearMark(n);
@@ -407,12 +441,37 @@ void letOrders(ClauseView& c) {
         cleared = true;
       }
     }
+    // The particle after the one let ("Qoy uşaqlar da oynasın.") is "too" after the
+    // whole order: Let the children play, too.
+    const std::u16string order = verb;
+    for (int j = n - 1; j > subject && subject > 0; --j)
+      if (c.codes(j) == k::kAdverbClass && c.en(j) == kAlso) {
+        State.TrailingWord = u"too";
+        c.clear(j);
+        cleared = true;
+      }
+    // A pronoun in a case between the one let and the verb follows the verb ("Qoy o
+    // bizimlə gəlsin." Let him come with us), as the verb's own objects do.
+    std::u16string pronounsAfter;
+    for (int j = n - 1; j > subject && !c.commaAfter(j); --j) {
+      const std::string& cs = c.codes(j);
+      if (classOf(cs) != k::kPronounClass || !kit::hasSuffixCodes(cs) ||
+          kit::suffixCodesAllIn(cs, k::kNominativeTailCodes) || kit::lastCode(cs) == k::kGenitive ||
+          !objectPronounCase(c, j).empty())
+        continue;
+      pronounsAfter = u" " + c.en(j) + pronounsAfter;
+      c.clear(j);
+      cleared = true;
+    }
     if (subject == 0) {
-      c.setEn(n, (singular ? u"let him " : u"let them ") + verb + self);
+      c.setEn(n, (singular ? u"let him " : u"let them ") + order + pronounsAfter + self);
     } else {
-      // The subject goes into the verb's slot: "let the children play".
+      // The subject goes into the verb's slot: "let the children play"; its owner goes
+      // with it ("Qoy mənim qardaşım gəlsin." Let my brother come).
       const bool pronoun = classOf(c.codes(subject)) == k::kPronounClass;
-      c.setEn(n, u"let " + (pronoun ? objectPronoun(c.en(subject)) : c.en(subject)) + u" " + verb + self);
+      std::u16string one = pronoun ? objectPronoun(c.en(subject)) : c.en(subject);
+      if (!pronoun) one = ownerOfTheOneLet(c, subject, cleared) + one;
+      c.setEn(n, u"let " + one + u" " + order + pronounsAfter + self);
       c.clear(subject);
       cleared = true;
     }

@@ -394,9 +394,11 @@ bool pronounInACase(const ClauseView& c, int i) {
          kit::inList(k::kPronounCasesAfterHe, kit::lastCode(cs));
 }
 
-// "o" that opens the clause, or follows a comma or an adverb, can be its subject.
+// "o" that opens the clause, or follows a comma, an adverb or the "qoy" of a wish
+// ("Qoy o da bizimlə gəlsin." Let him come with us, too), can be its subject.
 bool canBeTheSubjectThere(const ClauseView& c, int i) {
-  return i == 1 || c.commaAfter(i - 1) || kit::inList(k::kAdverbClasses, classOf(c.codes(i - 1)));
+  return i == 1 || c.commaAfter(i - 1) || kit::inList(k::kAdverbClasses, classOf(c.codes(i - 1))) ||
+         lists::LetWord.has(AzEnLowerCase(c.word(i - 1)));
 }
 
 // A noun with its own "a" (after "bir"), or an owned noun in a case other than the
