@@ -46,6 +46,15 @@ bool readAsPluralImperative(ClauseView& c, int i) {
   return true;
 }
 
+constexpr vrn::AzForm kBeStem("ol");
+
+// No noun between slot i and the verb at n that a genitive could own.
+bool noNounAfter(const ClauseView& c, int i, int n) {
+  for (int j = i + 1; j < n; ++j)
+    if (classOf(c.codes(j)) == k::kNounClass || c.commaAfter(j)) return false;
+  return !c.commaAfter(i);
+}
+
 // "also" that the particle after a noun put before the verb.
 constexpr std::u16string_view kAlso = u"also";
 
@@ -350,6 +359,11 @@ void letOrders(ClauseView& c) {
   // The call or "qoy" before the order says nothing more than the "let".
   // "Qoy" before the speaker's own order too ("Qoy mən danışım." Let me speak).
   const std::string opening = AzEnLowerCase(c.word(1));
+  // Without "qoy", "olsun" and "keçsin" wish ("Səfəriniz uğurlu keçsin." May your trip go
+  // well; "Uşaqlar xoşbəxt olsun." May the children be happy).
+  const std::string verbStem = AzEnLowerCase(c.stem(n));
+  const bool wish = third && !negated && !lists::LetWord.has(opening) &&
+                    (lists::WishVerbs.has(verbStem) || verbStem == kBeStem.view());
   if (n > 1 && ((first && lists::ComeOnWords.has(opening)) || lists::LetWord.has(opening))) {
     c.clear(1);
     cleared = true;
@@ -407,6 +421,11 @@ void letOrders(ClauseView& c) {
       cleared = true;
       break;
     }
+  } else if (wish && n > 1 && classOf(c.codes(n - 1)) == k::kParticleClass && c.codes(n - 1).size() == 3) {
+    // A greeting already says the wish: "Bayramınız mübarək olsun." Happy holidays.
+    c.clear(n);
+    c.compact();
+    return;
   } else {
     // The subject of the order is the one let: in its object form, after "let".
     int subject = 0;
@@ -415,6 +434,13 @@ void letOrders(ClauseView& c) {
       if ((cls == k::kNounClass || cls == k::kPronounClass) &&
           kit::suffixCodesAllIn(c.codes(i), k::kNominativeTailCodes))
         subject = i;
+      // "-ın" with no noun after it to own is "your" ("İmtahanın yaxşı keçsin." May
+      // your exam go well).
+      else if (cls == k::kNounClass && c.codes(i) == std::string(k::kNounClass) + std::string(k::kGenitive) &&
+               noNounAfter(c, i, n)) {
+        c.setCodes(i, std::string(k::kNounClass) + std::string(k::kCode087));
+        subject = i;
+      }
     }
     // A reflexive after the subject says "himself" with the verb ("Qoy o özü qərar
     // versin." Let him decide himself): the one let is the word before it. Right before
@@ -463,7 +489,24 @@ void letOrders(ClauseView& c) {
       c.clear(j);
       cleared = true;
     }
-    if (subject == 0) {
+    // A wish's verb goes "well" with its adverb: "yaxşı keçsin" may it go well.
+    std::u16string wished = order;
+    if (wish && verbStem != kBeStem.view()) {
+      wished = u"go";
+      if (n > 1 && !c.commaAfter(n - 1) && lists::GoesWellWords.has(AzEnLowerCase(c.word(n - 1)))) {
+        wished += u" well";
+        c.clear(n - 1);
+        cleared = true;
+      }
+    }
+    if (wish) {
+      std::u16string one = subject == 0 ? std::u16string(singular ? u"it" : u"they") : c.en(subject);
+      if (subject != 0 && classOf(c.codes(subject)) != k::kPronounClass)
+        one = ownerOfTheOneLet(c, subject, cleared) + one;
+      c.setEn(n, u"may " + one + u" " + kit::withoutStars(wished) + pronounsAfter + self);
+      if (subject != 0) c.clear(subject);
+      cleared = true;
+    } else if (subject == 0) {
       c.setEn(n, (singular ? u"let him " : u"let them ") + order + pronounsAfter + self);
     } else {
       // The subject goes into the verb's slot: "let the children play"; its owner goes

@@ -83,6 +83,12 @@ inline constexpr vrn::AzForm kLookBackWordText(" çox ");
 
 inline constexpr WordList PossessorVerbStem{kPossessorVerbStemText.view(), Match::Equal};
 inline constexpr WordList BeVerbStart{kBeVerbStartText.view(), Match::BeginsWith};
+// Verbs whose third-person order without "qoy" wishes ("Səfəriniz uğurlu keçsin." May
+// your trip go well), and the words with which such a wish goes "well".
+inline constexpr vrn::AzForm kWishVerbsText(" keç ");
+inline constexpr WordList WishVerbs{kWishVerbsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kGoesWellWordsText(" yaxşı uğurlu xoş gözəl əla ");
+inline constexpr WordList GoesWellWords{kGoesWellWordsText.view(), Match::Whole};
 inline constexpr WordList CompelledPhrase{kCompelledPhraseText.view(), Match::Equal};
 // Endings of a verbal noun after which a word marked "h" keeps its stem.
 inline constexpr vrn::AzForm kShortStemExceptionsText(" ma mə ");
