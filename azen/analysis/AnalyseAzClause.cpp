@@ -89,6 +89,7 @@ constexpr Step kLexicalPasses[] = {
     {"mark h on the other words", passes::markHOnOtherWords},
     {"mark f", passes::markF},
     {"mark d", passes::markDBeforeVerb},
+    {"superlative over all", passes::superlativeOverAll},
     {"comparative and superlative", passes::comparativeAndSuperlative},
     {"compared predicates coordinated", passes::comparedPredicates},
     {"attribute before a pronoun", passes::attributeBeforePronoun},

@@ -141,6 +141,7 @@ void timeQualifiers(ClauseView& c);
 void ages(ClauseView& c);
 void namedAfter(ClauseView& c);
 void locativePronoun(ClauseView& c);
+void superlativeOverAll(ClauseView& c);
 void comparativeAndSuperlative(ClauseView& c);
 void attributeBeforePronoun(ClauseView& c);
 void closingLexicalRewrites(ClauseView& c);

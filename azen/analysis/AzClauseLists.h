@@ -407,6 +407,13 @@ inline constexpr WordList DegreeWordsB{kDegreeWordsBText.view(), Match::Whole};
 inline constexpr WordList FoldedFinalWordPrefix{kFoldedFinalWordPrefixText.view(), Match::BeginsWith};
 inline constexpr WordList FoldedFinalWordExclusion{kFoldedFinalWordExclusionText.view(), Match::Equal};
 inline constexpr WordList SuperlativeWord{kSuperlativeWordText.view(), Match::Equal};
+// The ablatives of "all" an adjective is compared with as a superlative ("hamıdan
+// hündür" the tallest).
+inline constexpr vrn::AzForm kComparedWithAllText(" hamıdan hamısından hamımızdan hamınızdan ");
+inline constexpr WordList ComparedWithAll{kComparedWithAllText.view(), Match::Whole};
+// The same after "hər" ("hər şeydən gözəl" the most beautiful).
+inline constexpr vrn::AzForm kComparedWithEveryText(" şeydən kəsdən ");
+inline constexpr WordList ComparedWithEvery{kComparedWithEveryText.view(), Match::Whole};
 inline constexpr WordList CannotPrefix{kCannotPrefixText.view(), Match::BeginsWith};
 inline constexpr WordList CanPrefix{kCanPrefixText.view(), Match::BeginsWith};
 inline constexpr WordList OrdinalDropWords{kOrdinalDropWordsText.view(), Match::Whole};
