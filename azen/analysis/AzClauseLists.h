@@ -83,6 +83,12 @@ inline constexpr vrn::AzForm kLookBackWordText(" çox ");
 
 inline constexpr WordList PossessorVerbStem{kPossessorVerbStemText.view(), Match::Equal};
 inline constexpr WordList BeVerbStart{kBeVerbStartText.view(), Match::BeginsWith};
+// States of a person ("yorğun olsa da" although he was tired), which a concession without
+// its own subject says of the subject of the clause after it.
+inline constexpr vrn::AzForm kPersonStatesText(
+    " yorğun xəstə ac tox məşğul xoşbəxt kədərli gənc qoca yaşlı kasıb varlı zəngin hazır razı narahat "
+    "əsəbi şad sağlam evli subay tək yuxulu susuz qəmgin bədbəxt güclü zəif balaca kiçik ");
+inline constexpr WordList PersonStates{kPersonStatesText.view(), Match::Whole};
 // Verbs whose third-person order without "qoy" wishes ("Səfəriniz uğurlu keçsin." May
 // your trip go well), and the words with which such a wish goes "well".
 inline constexpr vrn::AzForm kWishVerbsText(" keç ");
