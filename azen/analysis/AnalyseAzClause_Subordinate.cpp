@@ -261,6 +261,15 @@ void concessiveClauses(ClauseView& c) {
 // a pronoun shares that subject: "Yorğun olsa da, o, işə getdi." Although he was tired,
 // he went to work. A state of the weather or the time ("Soyuq olsa da") keeps "it":
 // only the states of a person and the other verbs take the pronoun.
+namespace {
+// The weather verbs say "it" themselves ("Qar yağsa da" although it snowed).
+bool weatherVerb(const std::u16string& english) {
+  for (const std::u16string_view w : {u" rain", u" snow"})
+    if (english.find(w) != std::u16string::npos) return true;
+  return false;
+}
+}  // namespace
+
 void sharedSubjectOfConcession(ClauseView& c) {
   static constexpr vrn::AzForm kBe("ol");
   static constexpr std::u16string_view kSlot = u"mub ";
@@ -268,7 +277,7 @@ void sharedSubjectOfConcession(ClauseView& c) {
   for (int d = 2; d < c.n(); ++d) {
     const int v = d - 1;
     if (c.codes(d) != codes::kConjunctionClass || (c.en(d) != u"although" && c.en(d) != u"even if") ||
-        kit::classOf(c.codes(v)) != codes::kVerbClass || c.en(v).find(kSlot) == std::u16string::npos)
+        kit::classOf(c.codes(v)) != codes::kVerbClass || !c.en(v).starts_with(kSlot))
       continue;
     bool ownSubject = false;
     for (int j = v - 1; j >= 1 && !c.commaAfter(j); --j)
@@ -291,6 +300,8 @@ void sharedSubjectOfConcession(ClauseView& c) {
       subject = c.en(s);
     // A deed of the third person with no one named for it: "he" ("Gəlsə də, biz
     // getmədik." Although he came, we did not go).
+    else if (weatherVerb(c.en(v)))
+      subject = u"it";
     else if (AzEnLowerCase(c.stem(v)) != kBe.view())
       subject = u"he";
     if (subject.empty()) continue;
