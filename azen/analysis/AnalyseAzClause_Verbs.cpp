@@ -1117,7 +1117,10 @@ void degreeBeforeVerb(ClauseView& c) {
     std::u16string english;
     if (lists::ManyQuantityWord.has(w)) {
       // Working much is working hard ("çox çalışdım" I worked hard).
+      // Waiting, staying and living much is doing it long ("Səni çox gözlədik." We
+      // waited for you for a long time).
       english = lists::FondnessVerbs.has(AzEnLowerCase(c.stem(v))) ? u"very much"
+                : lists::DurationVerbs.has(AzEnLowerCase(c.stem(v)))  ? u"for a long time"
                 : c.en(v) == u"work*"                                ? u"hard"
                                                                      : u"a lot";
     } else if (lists::LittleWords.has(w)) {

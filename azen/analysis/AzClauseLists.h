@@ -83,6 +83,9 @@ inline constexpr vrn::AzForm kLookBackWordText(" çox ");
 
 inline constexpr WordList PossessorVerbStem{kPossessorVerbStemText.view(), Match::Equal};
 inline constexpr WordList BeVerbStart{kBeVerbStartText.view(), Match::BeginsWith};
+// Verbs that "çox" before says lasted long ("çox gözlədik" we waited for a long time).
+inline constexpr vrn::AzForm kDurationVerbsText(" gözlə qal yaşa dayan otur yat ");
+inline constexpr WordList DurationVerbs{kDurationVerbsText.view(), Match::Whole};
 // States of a person ("yorğun olsa da" although he was tired), which a concession without
 // its own subject says of the subject of the clause after it.
 inline constexpr vrn::AzForm kPersonStatesText(
