@@ -117,6 +117,18 @@ TEST_F(ShippedOrderAndStructure, AConcessionSharesTheSubject) {
   });
 }
 
+TEST_F(ShippedOrderAndStructure, ADayFollowsItsClockTime) {
+  // A day before a clock time follows it, after the place: the English order is place,
+  // clock time, day.
+  expectTranslations({
+      {"Siz sabah saat doqquzda burada olmalısınız.", "You must be here at nine tomorrow."},
+      {"O, bu gün saat üçdə ofisdə olacaq.", "He will be at the office at three today."},
+      {"Mən sabah saat doqquzda gələcəyəm.", "I will come at nine tomorrow."},
+      {"Biz dünən saat altıda evə qayıtdıq.", "We returned home at six yesterday."},
+      {"Sabah saat beşdə görüşək.", "Let's meet at five tomorrow."},
+  });
+}
+
 TEST_F(ShippedOrderAndStructure, MuchOfWaitingIsLong) {
   // "çox" before waiting and staying is a long time; before other verbs a lot or hard.
   expectTranslations({
