@@ -676,6 +676,8 @@ namespace {
 // English past participle before it: "bişmiş yumurta" a cooked egg, "yazılmış
 // məktublar" the written letters, "açılmamış məktub" an unopened letter. The noun's
 // slot takes the phrase; its codes stay, so it is still the noun to the rest.
+constexpr std::u16string_view kBecame = u"got ";
+
 bool pastParticipleAttributeAt(ClauseView& c, int i) {
   const std::string& codes = c.codes(i);
   if (classOf(codes) != k::kVerbClass || c.commaAfter(i)) return false;
@@ -686,8 +688,16 @@ bool pastParticipleAttributeAt(ClauseView& c, int i) {
   if (negated) tail.remove_prefix(k::kCode037.size());
   // The verbs of coming and going name the one who came ("gəlmiş adam"), no state.
   if (tail != k::kPerfect || lists::ArrivalVerbStems.has(AzEnLowerCase(c.stem(i)))) return false;
-  const int head = headAfter(c, i);
+  // "bir" between the participle and its noun is the noun's "a": "itmiş bir pişik" a lost
+  // cat.
+  const bool one = i + 2 <= c.n() && c.codes(i + 1) == k::kNumberClass && !c.commaAfter(i + 1) &&
+                   lists::IndefiniteArticleWord.has(AzEnLowerCase(c.word(i + 1))) && headAfter(c, i + 1) != 0;
+  const int head = one ? headAfter(c, i + 1) : headAfter(c, i);
   if (head == 0 || c.en(i).empty()) return false;
+  if (one) {
+    c.clear(i + 1);
+    setFlagDigit(c, head, k::kArticleFlagDigit, k::kOwnArticleDigit);
+  }
   const std::string& irregular = c.partForm(i);
   std::u16string participle =
       inflected(c.en(i), irregular, [](const std::u16string& v) { return EnPast(v); });
@@ -700,9 +710,13 @@ bool pastParticipleAttributeAt(ClauseView& c, int i) {
   if (!negated)
     for (const State& state : kStates)
       if (participle == state.participle) participle = state.adjective;
+  // A verb of becoming leaves the state it names: "itmiş pişik" a lost cat, "yorulmuş
+  // adam" a tired man.
+  if (participle.starts_with(kBecame)) participle.erase(0, kBecame.size());
   // Between the participle and the noun an attribute keeps its place after it.
   std::u16string phrase = (negated ? u"un" : u"") + participle + u" ";
   for (int j = i + 1; j < head; ++j) {
+    if (c.word(j).empty()) continue;
     phrase += c.en(j) + u" ";
     c.clear(j);
   }

@@ -129,6 +129,19 @@ TEST_F(ShippedOrderAndStructure, ADayFollowsItsClockTime) {
   });
 }
 
+TEST_F(ShippedOrderAndStructure, APerfectParticipleBeforeANounIsItsAdjective) {
+  // The -mış participle before its noun, also across "bir", is an adjective; a verb of
+  // becoming leaves its state.
+  expectTranslations({
+      {"Mən sınmış bir oyuncaq gördüm.", "I saw a broken toy."},
+      {"O, unudulmuş bir kitab tapdı.", "He found a forgotten book."},
+      {"Biz yorulmuş bir adam gördük.", "We saw a tired man."},
+      {"İtmiş itimizi tapdıq.", "We found our lost dog."},
+      {"Sınmış stəkanı atdım.", "I threw away the broken glass."},
+      {"O, bir kitab yazmış.", "He has written a book."},
+  });
+}
+
 TEST_F(ShippedOrderAndStructure, MuchOfWaitingIsLong) {
   // "çox" before waiting and staying is a long time; before other verbs a lot or hard.
   expectTranslations({
