@@ -142,6 +142,32 @@ TEST_F(ShippedOrderAndStructure, APerfectParticipleBeforeANounIsItsAdjective) {
   });
 }
 
+TEST_F(ShippedOrderAndStructure, TwoJoinedParticiplesQualifyOneNoun) {
+  // Two -an participles joined by "və" before one noun are one relative clause; its "and"
+  // makes no plural subject.
+  expectTranslations({
+      {"Küncdə oturan və qəzet oxuyan kişi mənim əmimdir.",
+       "The man who sits in the corner and reads a newspaper is my uncle."},
+      {"Məktəbdə işləyən və Bakıda yaşayan müəllim gəldi.",
+       "The teacher who works in the school and lives in Baku came."},
+      {"Qəzet oxuyan kişi mənim əmimdir.", "The man who reads a newspaper is my uncle."},
+      {"Əli və Vəli tələbədir.", "Ali and Vali are students."},
+  });
+}
+
+TEST_F(ShippedOrderAndStructure, AnAskedDeedHappenedUnlessItLasts) {
+  // An indirect question with -dığ asks about a deed that happened; one that lasts or
+  // keeps a timetable holds now; -acaq is the future.
+  expectTranslations({
+      {"Onun hara getdiyini bilmirəm.", "I do not know where he went."},
+      {"Onun nə vaxt gəldiyini bilmirəm.", "I do not know when he came."},
+      {"Sənin haradan gəldiyini bilirəm.", "I know where you came from."},
+      {"Onun harada yaşadığını bilmirəm.", "I do not know where he lives."},
+      {"Filmin nə vaxt başladığını bilirsən?", "Do you know when the film starts?"},
+      {"Onun hara gedəcəyini bilmirəm.", "I do not know where he will go."},
+  });
+}
+
 TEST_F(ShippedOrderAndStructure, MuchOfWaitingIsLong) {
   // "çox" before waiting and staying is a long time; before other verbs a lot or hard.
   expectTranslations({
