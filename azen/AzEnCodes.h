@@ -796,8 +796,9 @@ inline constexpr std::string_view kOwnedNounCodes = " 053 086 087 044 098 066 06
 inline constexpr std::string_view kObjectCasesAfterOwner = " 074 003 079 005 ";
 
 // The cases of a personal pronoun after which "o" before it is "he": the dative, the
-// accusative, the ablative and the locative ("O bizə gəlir", "O məni gördü").
-inline constexpr std::string_view kPronounCasesAfterHe = " 003 074 005 079 ";
+// accusative, the ablative, the locative and the comitative ("O bizə gəlir", "O məni
+// gördü", "O bizimlə gəlir").
+inline constexpr std::string_view kPronounCasesAfterHe = " 003 074 005 079 050 ";
 
 // ---- questions, goals of motion ----
 // The finite verb forms whose English a question inverts: the past (kSimplePast), the future and

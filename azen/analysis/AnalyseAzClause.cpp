@@ -89,6 +89,7 @@ constexpr Step kLexicalPasses[] = {
     {"mark h on the other words", passes::markHOnOtherWords},
     {"mark f", passes::markF},
     {"mark d", passes::markDBeforeVerb},
+    {"superlative over all", passes::superlativeOverAll},
     {"comparative and superlative", passes::comparativeAndSuperlative},
     {"compared predicates coordinated", passes::comparedPredicates},
     {"attribute before a pronoun", passes::attributeBeforePronoun},
@@ -171,6 +172,8 @@ constexpr Step kLaterPhases[] = {
     {"orders with let", passes::letOrders},
     {"demonstrative subjects", passes::demonstrativeSubjects},
     {"coordinated verbs and the verb-form pass", passes::coordinatedVerbsAndVerbFormPass},
+    // After the verb-form pass, which gives the verb its slot for the subject.
+    {"the subject a concession shares", passes::sharedSubjectOfConcession},
     // After the verb-form pass, which gives the verb its pronoun.
     {"only before a subject pronoun", passes::onlyBeforeSubjectPronoun},
     {"case slots, adverbs and closing fix-ups", passes::caseSlotsAdverbsAndClosing},

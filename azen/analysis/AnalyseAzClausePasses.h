@@ -141,6 +141,7 @@ void timeQualifiers(ClauseView& c);
 void ages(ClauseView& c);
 void namedAfter(ClauseView& c);
 void locativePronoun(ClauseView& c);
+void superlativeOverAll(ClauseView& c);
 void comparativeAndSuperlative(ClauseView& c);
 void attributeBeforePronoun(ClauseView& c);
 void closingLexicalRewrites(ClauseView& c);
@@ -275,6 +276,7 @@ void converbsBeforeTimeWords(ClauseView& c);
 // A verbal noun before "baxmayaraq" is the finite verb of a concessive clause that opens
 // with "although" (the sentence goes on in the past) or "even if".
 void concessiveClauses(ClauseView& c);
+void sharedSubjectOfConcession(ClauseView& c);
 // A clause of time of its own ("O getdikdən sonra", "Sən gələndən sonra", "O gəlmədən
 // əvvəl", "Mən gəldiyimdə"): its verb the finite verb of its subject in the tense of
 // the sentence, its relation word the conjunction that opens it ("after", "before");

@@ -46,6 +46,43 @@ bool readAsPluralImperative(ClauseView& c, int i) {
   return true;
 }
 
+constexpr vrn::AzForm kBeStem("ol");
+
+// No noun between slot i and the verb at n that a genitive could own.
+bool noNounAfter(const ClauseView& c, int i, int n) {
+  for (int j = i + 1; j < n; ++j)
+    if (classOf(c.codes(j)) == k::kNounClass || c.commaAfter(j)) return false;
+  return !c.commaAfter(i);
+}
+
+// "also" that the particle after a noun put before the verb.
+constexpr std::u16string_view kAlso = u"also";
+
+// The owner of a possessed noun that is the one let: the genitive pronoun before it
+// (cleared), else the English of its possessive ("Qoy qardaşım gəlsin." Let my brother
+// come); empty for a noun no one owns.
+std::u16string ownerOfTheOneLet(ClauseView& c, int subject, bool& cleared) {
+  struct Owner {
+    std::string_view code;
+    std::u16string_view english;
+  };
+  static constexpr Owner kOwners[] = {{k::kCode086, u"my "}, {k::kCode087, u"your "}, {k::kCode044, u"our "},
+                                      {k::kCode098, u"your "}, {k::kCode053, u"his "}};
+  const std::string& cs = c.codes(subject);
+  if (!kit::hasSuffixCodes(cs) || c.en(subject).starts_with(u"the ")) return {};
+  const int before = subject - 1;
+  if (before >= 1 && !c.commaAfter(before) && classOf(c.codes(before)) == k::kPronounClass &&
+      kit::lastCode(c.codes(before)) == k::kGenitive) {
+    std::u16string owner = c.en(before) + u" ";
+    c.clear(before);
+    cleared = true;
+    return owner;
+  }
+  for (const Owner& o : kOwners)
+    if (kit::suffixCodesHoldAny(cs, std::string(" ") + std::string(o.code) + " ")) return std::u16string(o.english);
+  return {};
+}
+
 // The slot of the order's verb: the last, or the one before a "please" set off by its
 // comma after it ("Mənə su verin, zəhmət olmasa." Give me water, please).
 int orderSlot(const ClauseView& c) {
@@ -172,6 +209,12 @@ void orderReading(ClauseView& c) {
   if (dropForbiddingYou(c, n)) --n;
   // An order keeps its verb reading: the homonym of a listed imperative ("gəlin"
   // bride) is read only after a word that qualifies a noun.
+  // A listed verb of its own that is also the plural order of a shorter verb takes
+  // the order's reading after its object ("Əllərinizi yuyun." Wash your hands; alone,
+  // "yuyun" is wash yourself).
+  if (n > 1 && c.markIs(n, "*") && classOf(c.codes(n)) == k::kVerbClass && readingByPrecedingWord(c, n) &&
+      kit::readHomonym(c, n, precedingWordKey(c, n), kit::MarkAfterReading::Clear, true))
+    return;
   const std::string_view before = classOf(c.codes(n - 1));
   if (n == 1 || (before != k::kAttributeClass && kit::lastCode(c.codes(n - 1)) != k::kGenitive))
     c.clearMark(n);
@@ -316,6 +359,11 @@ void letOrders(ClauseView& c) {
   // The call or "qoy" before the order says nothing more than the "let".
   // "Qoy" before the speaker's own order too ("Qoy mən danışım." Let me speak).
   const std::string opening = AzEnLowerCase(c.word(1));
+  // Without "qoy", "olsun" and "keçsin" wish ("Səfəriniz uğurlu keçsin." May your trip go
+  // well; "Uşaqlar xoşbəxt olsun." May the children be happy).
+  const std::string verbStem = AzEnLowerCase(c.stem(n));
+  const bool wish = third && !negated && !lists::LetWord.has(opening) &&
+                    (lists::WishVerbs.has(verbStem) || verbStem == kBeStem.view());
   if (n > 1 && ((first && lists::ComeOnWords.has(opening)) || lists::LetWord.has(opening))) {
     c.clear(1);
     cleared = true;
@@ -373,6 +421,11 @@ void letOrders(ClauseView& c) {
       cleared = true;
       break;
     }
+  } else if (wish && n > 1 && classOf(c.codes(n - 1)) == k::kParticleClass && c.codes(n - 1).size() == 3) {
+    // A greeting already says the wish: "Bayramınız mübarək olsun." Happy holidays.
+    c.clear(n);
+    c.compact();
+    return;
   } else {
     // The subject of the order is the one let: in its object form, after "let".
     int subject = 0;
@@ -381,6 +434,13 @@ void letOrders(ClauseView& c) {
       if ((cls == k::kNounClass || cls == k::kPronounClass) &&
           kit::suffixCodesAllIn(c.codes(i), k::kNominativeTailCodes))
         subject = i;
+      // "-ın" with no noun after it to own is "your" ("İmtahanın yaxşı keçsin." May
+      // your exam go well).
+      else if (cls == k::kNounClass && c.codes(i) == std::string(k::kNounClass) + std::string(k::kGenitive) &&
+               noNounAfter(c, i, n)) {
+        c.setCodes(i, std::string(k::kNounClass) + std::string(k::kCode087));
+        subject = i;
+      }
     }
     // A reflexive after the subject says "himself" with the verb ("Qoy o özü qərar
     // versin." Let him decide himself): the one let is the word before it. Right before
@@ -407,12 +467,54 @@ void letOrders(ClauseView& c) {
         cleared = true;
       }
     }
-    if (subject == 0) {
-      c.setEn(n, (singular ? u"let him " : u"let them ") + verb + self);
+    // The particle after the one let ("Qoy uşaqlar da oynasın.") is "too" after the
+    // whole order: Let the children play, too.
+    const std::u16string order = verb;
+    for (int j = n - 1; j > subject && subject > 0; --j)
+      if (c.codes(j) == k::kAdverbClass && c.en(j) == kAlso) {
+        State.TrailingWord = u"too";
+        c.clear(j);
+        cleared = true;
+      }
+    // A pronoun in a case between the one let and the verb follows the verb ("Qoy o
+    // bizimlə gəlsin." Let him come with us), as the verb's own objects do.
+    std::u16string pronounsAfter;
+    for (int j = n - 1; j > subject && !c.commaAfter(j); --j) {
+      const std::string& cs = c.codes(j);
+      if (classOf(cs) != k::kPronounClass || !kit::hasSuffixCodes(cs) ||
+          kit::suffixCodesAllIn(cs, k::kNominativeTailCodes) || kit::lastCode(cs) == k::kGenitive ||
+          !objectPronounCase(c, j).empty())
+        continue;
+      pronounsAfter = u" " + c.en(j) + pronounsAfter;
+      c.clear(j);
+      cleared = true;
+    }
+    // A wish's verb goes "well" with its adverb: "yaxşı keçsin" may it go well.
+    std::u16string wished = order;
+    if (wish && verbStem != kBeStem.view()) {
+      wished = u"go";
+      if (n > 1 && !c.commaAfter(n - 1) && lists::GoesWellWords.has(AzEnLowerCase(c.word(n - 1)))) {
+        wished += u" well";
+        c.clear(n - 1);
+        cleared = true;
+      }
+    }
+    if (wish) {
+      std::u16string one = subject == 0 ? std::u16string(singular ? u"it" : u"they") : c.en(subject);
+      if (subject != 0 && classOf(c.codes(subject)) != k::kPronounClass)
+        one = ownerOfTheOneLet(c, subject, cleared) + one;
+      c.setEn(n, u"may " + one + u" " + kit::withoutStars(wished) + pronounsAfter + self);
+      if (subject != 0) c.clear(subject);
+      cleared = true;
+    } else if (subject == 0) {
+      c.setEn(n, (singular ? u"let him " : u"let them ") + order + pronounsAfter + self);
     } else {
-      // The subject goes into the verb's slot: "let the children play".
+      // The subject goes into the verb's slot: "let the children play"; its owner goes
+      // with it ("Qoy mənim qardaşım gəlsin." Let my brother come).
       const bool pronoun = classOf(c.codes(subject)) == k::kPronounClass;
-      c.setEn(n, u"let " + (pronoun ? objectPronoun(c.en(subject)) : c.en(subject)) + u" " + verb + self);
+      std::u16string one = pronoun ? objectPronoun(c.en(subject)) : c.en(subject);
+      if (!pronoun) one = ownerOfTheOneLet(c, subject, cleared) + one;
+      c.setEn(n, u"let " + one + u" " + order + pronounsAfter + self);
       c.clear(subject);
       cleared = true;
     }

@@ -525,6 +525,33 @@ bool ownedNounAfter(const ClauseView& c, int i) {
 }
 }  // namespace
 
+// Compared with all ("hamıdan", "hər şeydən") an adjective is the superlative, as after
+// "ən": "Aygün sinifdə hamıdan hündürdür." Aygün is the tallest in the class. The word
+// takes the reading of "ən", which the rule below reads.
+void azen::passes::superlativeOverAll(ClauseView& c) {
+  static constexpr vrn::AzForm kMost("ən");
+  for (int i = 1; i < c.n(); ++i) {
+    if (c.commaAfter(i) || classOf(c.codes(i + 1)) != codes::kAttributeClass) continue;
+    // "hər şeydən", "hər kəsdən": "hər" goes with it.
+    const bool everyBefore = i > 1 && !c.commaAfter(i - 1) && lists::EveryWord.has(AzEnLowerCase(c.word(i - 1))) &&
+                             lists::ComparedWithEvery.has(AzEnLowerCase(c.word(i)));
+    // Or the two as one entry.
+    const std::string w = AzEnLowerCase(c.word(i));
+    const std::size_t blank = w.find(' ');
+    const bool everyJoined = blank != std::string::npos && lists::EveryWord.has(w.substr(0, blank)) &&
+                             lists::ComparedWithEvery.has(w.substr(blank + 1));
+    if (!everyBefore && !everyJoined && !lists::ComparedWithAll.has(w)) continue;
+    if (everyBefore) c.clear(i - 1);
+    const kit::WordReading r = kit::probeWord(std::string(kMost.view()), c.dictIndex(i));
+    if (!r.found()) return;
+    kit::putReading(c, i, r);
+    c.setWord(i, std::string(kMost.view()));
+    c.setCodes(i, r.stemClass);
+    c.setSuffixCodes(i, {});
+  }
+  c.compact();
+}
+
 void azen::passes::comparativeAndSuperlative(ClauseView& c) {
   // The degree words cleared here are removed by a later compaction.
   kit::walk(1, c.n() - 1, [&](int i) {

@@ -66,8 +66,11 @@ bool isHaveQuantity(const ClauseView& c, int i) {
 
 // A number before word i that counts more than one ("iki", not "bir" nor "1").
 bool countedBefore(const ClauseView& c, int i) {
-  return c.codes(i - 1) == codes::kNumberClass && !lists::OneWord.has(AzEnLowerCase(c.word(i - 1))) &&
-         c.word(i - 1) != "1";
+  // The attributes between the count and its noun ("iki böyük park" two big parks).
+  int j = i - 1;
+  while (j > 1 && c.codes(j) == codes::kAttributeClass && !c.commaAfter(j)) --j;
+  return j >= 1 && c.codes(j) == codes::kNumberClass && !lists::OneWord.has(AzEnLowerCase(c.word(j))) &&
+         c.word(j) != "1";
 }
 
 bool isGenitivePronoun(const ClauseView& c, int j) {
@@ -332,15 +335,19 @@ void anyoneInExistenceQuestion(ClauseView& c, int p) {
 // a counted noun ("Bağda ağaclar var", "Sinifdə otuz şagird var").
 void existenceNumber(ClauseView& c, int p) {
   const int i = p - 1;
-  if (c.codes(p) != codes::kVarClass || c.en(p) != u"there is" || !isNoun(c, i)) return;
-  if (kit::hasSuffixCode(c.codes(i), codes::kPlural) || countedBefore(c, i)) c.setEn(p, u"there are");
+  if (!c.codes(p).starts_with(codes::kVarClass) || (c.en(p) != u"there is" && c.en(p) != u"there was") ||
+      !isNoun(c, i))
+    return;
+  if (kit::hasSuffixCode(c.codes(i), codes::kPlural) || countedBefore(c, i))
+    c.setEn(p, c.en(p) == u"there is" ? u"there are" : u"there were");
 }
 
 // "var idi", "yox idi": the construction's English in the past ("had", "did not have",
 // "there was", "there were").
 void possessionExistencePast(ClauseView& c, int p) {
   // Also a quantity predicate in the past ("Vaxtım az idi." I had little time).
-  const bool pastQuantity = c.codes(p).starts_with(codes::kVerbClass) &&
+  // "vardı", "yoxdu" written as one word are the past as "var idi" is.
+  const bool pastQuantity = (c.codes(p).starts_with(codes::kVerbClass) || classOf(c.codes(p)) == codes::kVarClass) &&
                             kit::hasSuffixCode(c.codes(p), codes::kSimplePast);
   if (!AzEnLowerCase(c.word(p)).ends_with(words::kExistencePastTail.view()) && !pastQuantity) return;
   static constexpr std::u16string_view kPast[][2] = {

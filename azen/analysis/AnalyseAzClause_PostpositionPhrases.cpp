@@ -70,6 +70,9 @@ int phraseStart(const ClauseView& c, int i) {
     const bool demonstrative = lists::NearDemonstrativeSmall.has(w) || lists::FarDemonstrative.has(w);
     if (c.codes(s - 1) != k::kAttributeClass && c.codes(s - 1) != k::kNumberClass && !demonstrative) break;
     if (cls == k::kPronounClass && !demonstrative) break;
+    // Two demonstratives do not stack: "O bu barədə danışdı." He talked about this.
+    const std::string here = AzEnLowerCase(c.word(s));
+    if (demonstrative && (lists::NearDemonstrativeSmall.has(here) || lists::FarDemonstrative.has(here))) break;
     --s;
   }
   return s;

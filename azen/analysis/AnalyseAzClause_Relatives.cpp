@@ -705,6 +705,8 @@ namespace {
 // English past participle before it: "bişmiş yumurta" a cooked egg, "yazılmış
 // məktublar" the written letters, "açılmamış məktub" an unopened letter. The noun's
 // slot takes the phrase; its codes stay, so it is still the noun to the rest.
+constexpr std::u16string_view kBecame = u"got ";
+
 bool pastParticipleAttributeAt(ClauseView& c, int i) {
   const std::string& codes = c.codes(i);
   if (classOf(codes) != k::kVerbClass || c.commaAfter(i)) return false;
@@ -715,8 +717,16 @@ bool pastParticipleAttributeAt(ClauseView& c, int i) {
   if (negated) tail.remove_prefix(k::kCode037.size());
   // The verbs of coming and going name the one who came ("gəlmiş adam"), no state.
   if (tail != k::kPerfect || lists::ArrivalVerbStems.has(AzEnLowerCase(c.stem(i)))) return false;
-  const int head = headAfter(c, i);
+  // "bir" between the participle and its noun is the noun's "a": "itmiş bir pişik" a lost
+  // cat.
+  const bool one = i + 2 <= c.n() && c.codes(i + 1) == k::kNumberClass && !c.commaAfter(i + 1) &&
+                   lists::IndefiniteArticleWord.has(AzEnLowerCase(c.word(i + 1))) && headAfter(c, i + 1) != 0;
+  const int head = one ? headAfter(c, i + 1) : headAfter(c, i);
   if (head == 0 || c.en(i).empty()) return false;
+  if (one) {
+    c.clear(i + 1);
+    setFlagDigit(c, head, k::kArticleFlagDigit, k::kOwnArticleDigit);
+  }
   const std::string& irregular = c.partForm(i);
   std::u16string participle =
       inflected(c.en(i), irregular, [](const std::u16string& v) { return EnPast(v); });
@@ -729,9 +739,13 @@ bool pastParticipleAttributeAt(ClauseView& c, int i) {
   if (!negated)
     for (const State& state : kStates)
       if (participle == state.participle) participle = state.adjective;
+  // A verb of becoming leaves the state it names: "itmiş pişik" a lost cat, "yorulmuş
+  // adam" a tired man.
+  if (participle.starts_with(kBecame)) participle.erase(0, kBecame.size());
   // Between the participle and the noun an attribute keeps its place after it.
   std::u16string phrase = (negated ? u"un" : u"") + participle + u" ";
   for (int j = i + 1; j < head; ++j) {
+    if (c.word(j).empty()) continue;
     phrase += c.en(j) + u" ";
     c.clear(j);
   }
@@ -831,6 +845,49 @@ void readAsParticiple(ClauseView& c, int i) {
   }
 }
 
+namespace {
+
+// Two participles joined by "və" before one noun both say what it does: "Küncdə oturan
+// və qəzet oxuyan kişi" the man who sits in the corner and reads a newspaper. The
+// second clause is built; the first, before "və", goes into it after its "who".
+void joinedParticipleBefore(ClauseView& c, int head, const ParticipleForm& second) {
+  if (second.kind != Participle::Doing) return;
+  int v = head - 1;
+  while (v >= 1 && c.word(v).empty()) --v;
+  if (v < 2 || c.commaAfter(v) || c.commaAfter(v - 1) || !lists::CoordinatingWord.has(AzEnLowerCase(c.word(v))))
+    return;
+  const int p = v - 1;
+  const ParticipleForm first = participleAt(c, p);
+  if (first.kind != Participle::Doing) return;
+  const std::u16string& en = c.en(head);
+  std::size_t at = std::u16string::npos;
+  for (const std::u16string_view relative : {u" who ", u" which "})
+    if (at == std::u16string::npos && en.find(relative) != std::u16string::npos)
+      at = en.find(relative) + relative.size();
+  if (at == std::u16string::npos) return;
+  // A bare object and the verb that keep it as a phrase read as the phrase ("mahnı
+  // oxuyan" who sings a song).
+  if (p > 1 && bareObjectAt(c, p - 1, p) &&
+      vrn::tblAzEnPolysemy.Locate(AzEnLowerCase(c.stem(p - 1) + " " + c.stem(p))) &&
+      vrn::tblAzEnPolysemy.FieldValue(2) == kPhraseKeepsItsObject)
+    putPolysemyEnglish(c, p, vrn::tblAzEnPolysemy);
+  const Governed g = governedBefore(c, p, false, false);
+  const bool pluralHead = kit::holds(tailAfter(c.codes(head), 3), k::kPlural);
+  // Told in the past of a person, the deed happened then, as the second's did.
+  const bool past = !first.negated && kit::namesAPerson(c, head) && pastAfter(c, head) &&
+                    !lists::LastingVerbStems.has(AzEnLowerCase(c.stem(p)));
+  std::u16string clause = relativeVerb(c, p, first, !pluralHead, past);
+  for (const auto& part : g.pronouns) clause += u" " + part;
+  for (const auto& part : g.others) clause += u" " + part;
+  c.setEn(head, en.substr(0, at) + clause + u" and " + en.substr(at));
+  std::string words;
+  for (int j = g.first; j <= v; ++j) words += c.word(j) + " ";
+  c.setWord(head, words + c.word(head));
+  for (int j = g.first; j <= v; ++j) c.clear(j);
+}
+
+}  // namespace
+
 void participleRelativeClauses(ClauseView& c) {
   bool cleared = false;
   for (int i = 1; i < c.n(); ++i) {
@@ -879,6 +936,7 @@ void participleRelativeClauses(ClauseView& c) {
       phraseNoun = i - 1;
     }
     relativeClauseAt(c, i, head, form, phraseNoun);
+    joinedParticipleBefore(c, head, form);
     cleared = true;
     i = head;
   }

@@ -257,6 +257,60 @@ void concessiveClauses(ClauseView& c) {
   c.compact();
 }
 
+// A concession with no subject of its own before a clause that names its subject with
+// a pronoun shares that subject: "Yorğun olsa da, o, işə getdi." Although he was tired,
+// he went to work. A state of the weather or the time ("Soyuq olsa da") keeps "it":
+// only the states of a person and the other verbs take the pronoun.
+namespace {
+// The weather verbs say "it" themselves ("Qar yağsa da" although it snowed).
+bool weatherVerb(const std::u16string& english) {
+  for (const std::u16string_view w : {u" rain", u" snow"})
+    if (english.find(w) != std::u16string::npos) return true;
+  return false;
+}
+}  // namespace
+
+void sharedSubjectOfConcession(ClauseView& c) {
+  static constexpr vrn::AzForm kBe("ol");
+  static constexpr std::u16string_view kSlot = u"mub ";
+  static constexpr std::u16string_view kThirdPersons[] = {u"he", u"she"};
+  for (int d = 2; d < c.n(); ++d) {
+    const int v = d - 1;
+    if (c.codes(d) != codes::kConjunctionClass || (c.en(d) != u"although" && c.en(d) != u"even if") ||
+        kit::classOf(c.codes(v)) != codes::kVerbClass || !c.en(v).starts_with(kSlot))
+      continue;
+    bool ownSubject = false;
+    for (int j = v - 1; j >= 1 && !c.commaAfter(j); --j)
+      ownSubject = ownSubject || ((kit::classOf(c.codes(j)) == codes::kNounClass ||
+                                   kit::classOf(c.codes(j)) == codes::kPronounClass) &&
+                                  !kit::hasSuffixCodes(c.codes(j)));
+    if (ownSubject) continue;
+    if (AzEnLowerCase(c.stem(v)) == kBe.view() &&
+        (v < 2 || c.commaAfter(v - 1) || !lists::PersonStates.has(AzEnLowerCase(c.word(v - 1)))))
+      continue;
+    const int s = d + 1;
+    // A plural ending names the doers itself: "Yorğun olsalar da, uşaqlar oynadılar."
+    // Although they were tired, the children played. A verb of the third person
+    // singular takes "he" or "she" from the clause after it.
+    std::u16string subject;
+    if (kit::hasSuffixCode(c.codes(v), codes::kPlural))
+      subject = u"they";
+    else if (s <= c.n() && c.codes(s) == codes::kPronounClass &&
+             std::find(std::begin(kThirdPersons), std::end(kThirdPersons), c.en(s)) != std::end(kThirdPersons))
+      subject = c.en(s);
+    // A deed of the third person with no one named for it: "he" ("Gəlsə də, biz
+    // getmədik." Although he came, we did not go).
+    else if (weatherVerb(c.en(v)))
+      subject = u"it";
+    else if (AzEnLowerCase(c.stem(v)) != kBe.view())
+      subject = u"he";
+    if (subject.empty()) continue;
+    std::u16string e = c.en(v);
+    e.replace(e.find(kSlot), kSlot.size(), subject + u" ");
+    c.setEn(v, e);
+  }
+}
+
 namespace {
 
 // The subject pronoun of a possessive English before the participle ("my" I).

@@ -7,6 +7,7 @@
 #include "azen/AzEnCodes.h"
 #include "azen/driver/unAzEnProcs.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -520,6 +521,25 @@ void englishDayPartAfterHour(ClauseView& c) {
   if (folded) c.compact();
 }
 
+// A day said before a clock time follows it in English, the two one time: "Siz sabah
+// saat doqquzda burada olmalısınız." You must be here at nine tomorrow.
+void dayAfterClockTime(ClauseView& c) {
+  static constexpr std::u16string_view kDays[] = {u"today", u"tomorrow", u"yesterday",
+                                                  u"the day after tomorrow", u"the day before yesterday"};
+  bool cleared = false;
+  for (int i = 1; i < c.n(); ++i) {
+    if (c.commaAfter(i) || c.codes(i) != codes::kAdverbClass || c.codes(i + 1) != codes::kFoldedDateOrTime ||
+        !c.en(i + 1).starts_with(u"at ") ||
+        std::find(std::begin(kDays), std::end(kDays), c.en(i)) == std::end(kDays))
+      continue;
+    c.setEn(i + 1, c.en(i + 1) + u" " + c.en(i));
+    c.setWord(i + 1, c.word(i) + " " + c.word(i + 1));
+    c.clear(i);
+    cleared = true;
+  }
+  if (cleared) c.compact();
+}
+
 void timesOfDay(ClauseView& c) {
   // The everyday forms first, so the clock rules find a number after the hour word.
   tenAfterHourWord(c);
@@ -527,6 +547,7 @@ void timesOfDay(ClauseView& c) {
   weekdayAsTime(c);
   if (foldTimeRules(c)) c.compact();
   bareHourInTheLocative(c);
+  dayAfterClockTime(c);
 }
 
 }  // namespace azen::passes

@@ -272,6 +272,27 @@ void affirmedVerb(ClauseView& c) {
   }
 }
 
+namespace {
+
+// A subject before slot i in its clause: a noun or a pronoun without a case.
+bool subjectBefore(const ClauseView& c, int i) {
+  for (int j = i - 1; j >= 1 && !c.commaAfter(j); --j) {
+    const std::string_view cls = classOf(c.codes(j));
+    if ((cls == k::kNounClass || cls == k::kPronounClass) && kit::suffixCodesAllIn(c.codes(j), k::kNominativeTailCodes))
+      return true;
+  }
+  return false;
+}
+
+// "heç nə" that is not the subject is the verb's object ("Heç kim bu barədə heç nə
+// bilmir." Nobody knows anything about this): in the accusative, no later rule takes it
+// for the subject.
+void nothingAsObject(ClauseView& c, int i) {
+  if (c.codes(i) == k::kPronounClass) c.setCodes(i, std::string(k::kPronounClass) + std::string(k::kCase074));
+}
+
+}  // namespace
+
 void negativeWordsWithNegatedVerb(ClauseView& c) {
   noneOfTheWhole(c);
   int pending = 0;
@@ -282,6 +303,7 @@ void negativeWordsWithNegatedVerb(ClauseView& c) {
       // English negates once: the first negative word does, the later ones take
       // their "any" form (nobody said anything, nobody ever came).
       anyForm(c, i, here);
+      if (here == Negative::Nothing) nothingAsObject(c, i);
       continue;
     }
     if (here != Negative::None) {
@@ -316,6 +338,11 @@ void negativeWordsWithNegatedVerb(ClauseView& c) {
       dropNegation(c, i);
       if (c.en(pending) == u"ever") c.setEn(pending, u"never");
       c.setCodes(pending, k::kNeverInVerbGroup);
+    } else if (kind == Negative::Nothing && subjectBefore(c, pending)) {
+      // "heç nə" after the subject is its object: "O bu barədə heç nə bilmir." He does
+      // not know anything about this.
+      anyForm(c, pending, kind);
+      nothingAsObject(c, pending);
     } else if (kind != Negative::Never && bare && !hasSpeakerPerson(c.codes(i))) {
       // The subject (or, for "heç nə", the bare object) carries the negation.
       if (nominal)
@@ -401,9 +428,11 @@ bool pronounInACase(const ClauseView& c, int i) {
          kit::inList(k::kPronounCasesAfterHe, kit::lastCode(cs));
 }
 
-// "o" that opens the clause, or follows a comma or an adverb, can be its subject.
+// "o" that opens the clause, or follows a comma, an adverb or the "qoy" of a wish
+// ("Qoy o da bizimlə gəlsin." Let him come with us, too), can be its subject.
 bool canBeTheSubjectThere(const ClauseView& c, int i) {
-  return i == 1 || c.commaAfter(i - 1) || kit::inList(k::kAdverbClasses, classOf(c.codes(i - 1)));
+  return i == 1 || c.commaAfter(i - 1) || kit::inList(k::kAdverbClasses, classOf(c.codes(i - 1))) ||
+         lists::LetWord.has(AzEnLowerCase(c.word(i - 1)));
 }
 
 // A noun with its own "a" (after "bir"), or an owned noun in a case other than the
@@ -494,6 +523,15 @@ bool joinedObjectsNext(const ClauseView& c, int i) {
          c.flag(i + 4, k::kObjectFlagDigit) == '1' && !kit::suffixCodesHoldAny(verb, k::kVerbPersonCodes);
 }
 
+// A demonstrative of its own after "o" ("O bu barədə heç nə bilmir." He does not know
+// anything about this): "o" points at nothing the other one points at.
+bool demonstrativeNext(const ClauseView& c, int i) {
+  if (!canBeTheSubjectThere(c, i)) return false;
+  const std::string w = AzEnLowerCase(c.word(i + 1));
+  const std::string first = w.substr(0, w.find(' '));
+  return lists::NearDemonstrative.has(first) || lists::FarDemonstrative.has(first);
+}
+
 }  // namespace
 
 void farDemonstrativeBeforeVerb(ClauseView& c) {
@@ -504,7 +542,8 @@ void farDemonstrativeBeforeVerb(ClauseView& c) {
         negativeWord(c, i + 1) != Negative::None || timeQualifierSlot(c, i + 1) || capitalisedName(c, i + 1) ||
         pronounInACase(c, i + 1) || personAfterJoin(c, i) || ownedOrCountedNext(c, i) ||
         complementOfBeNext(c, i) || numberNext(c, i) || ownedGenitiveNext(c, i) ||
-        writtenTokenNext(c, i) || quotedNameNext(c, i) || emphaticReflexiveNext(c, i) || joinedObjectsNext(c, i))
+        writtenTokenNext(c, i) || quotedNameNext(c, i) || emphaticReflexiveNext(c, i) || joinedObjectsNext(c, i) ||
+        demonstrativeNext(c, i))
       c.setPunct(i, ",");
   }
 }
@@ -1100,7 +1139,10 @@ void degreeBeforeVerb(ClauseView& c) {
     std::u16string english;
     if (lists::ManyQuantityWord.has(w)) {
       // Working much is working hard ("çox çalışdım" I worked hard).
+      // Waiting, staying and living much is doing it long ("Səni çox gözlədik." We
+      // waited for you for a long time).
       english = lists::FondnessVerbs.has(AzEnLowerCase(c.stem(v))) ? u"very much"
+                : lists::DurationVerbs.has(AzEnLowerCase(c.stem(v)))  ? u"for a long time"
                 : c.en(v) == u"work*"                                ? u"hard"
                                                                      : u"a lot";
     } else if (lists::LittleWords.has(w)) {

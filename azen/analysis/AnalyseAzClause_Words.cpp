@@ -165,6 +165,15 @@ std::string azen::passes::rewriteClauseText(std::string text) {
         lists::TooSubjects.has(AzEnLowerCase(text.substr(afterFirst + 1, afterSecond - afterFirst - 1))))
       afterSubject = afterSecond;
   }
+  // So does "qoy" before the one let ("Qoy o da gəlsin." Let him come, too; "Qoy bizim
+  // uşaqlar da oynasın").
+  if (afterFirst != std::string::npos && lists::LetWord.has(AzEnLowerCase(text.substr(1, afterFirst - 1)))) {
+    std::size_t afterSecond = text.find(' ', afterFirst + 1);
+    if (afterSecond != std::string::npos &&
+        lists::SubjectDeterminers.has(AzEnLowerCase(text.substr(afterFirst + 1, afterSecond - afterFirst - 1))))
+      afterSecond = text.find(' ', afterSecond + 1);
+    if (afterSecond != std::string::npos) afterSubject = afterSecond;
+  }
   if (afterSubject != std::string::npos)
     for (const lists::WordList* particle : {&lists::EncliticParticleA, &lists::EncliticParticleB}) {
       const std::string p = spaced(*particle);

@@ -91,6 +91,21 @@ inline constexpr vrn::AzForm kLookBackWordText(" çox ");
 
 inline constexpr WordList PossessorVerbStem{kPossessorVerbStemText.view(), Match::Equal};
 inline constexpr WordList BeVerbStart{kBeVerbStartText.view(), Match::BeginsWith};
+// Verbs that "çox" before says lasted long ("çox gözlədik" we waited for a long time).
+inline constexpr vrn::AzForm kDurationVerbsText(" gözlə qal yaşa dayan otur yat ");
+inline constexpr WordList DurationVerbs{kDurationVerbsText.view(), Match::Whole};
+// States of a person ("yorğun olsa da" although he was tired), which a concession without
+// its own subject says of the subject of the clause after it.
+inline constexpr vrn::AzForm kPersonStatesText(
+    " yorğun xəstə ac tox məşğul xoşbəxt kədərli gənc qoca yaşlı kasıb varlı zəngin hazır razı narahat "
+    "əsəbi şad sağlam evli subay tək yuxulu susuz qəmgin bədbəxt güclü zəif balaca kiçik ");
+inline constexpr WordList PersonStates{kPersonStatesText.view(), Match::Whole};
+// Verbs whose third-person order without "qoy" wishes ("Səfəriniz uğurlu keçsin." May
+// your trip go well), and the words with which such a wish goes "well".
+inline constexpr vrn::AzForm kWishVerbsText(" keç ");
+inline constexpr WordList WishVerbs{kWishVerbsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kGoesWellWordsText(" yaxşı uğurlu xoş gözəl əla ");
+inline constexpr WordList GoesWellWords{kGoesWellWordsText.view(), Match::Whole};
 inline constexpr WordList CompelledPhrase{kCompelledPhraseText.view(), Match::Equal};
 // Endings of a verbal noun after which a word marked "h" keeps its stem.
 inline constexpr vrn::AzForm kShortStemExceptionsText(" ma mə ");
@@ -409,6 +424,13 @@ inline constexpr WordList DegreeWordsB{kDegreeWordsBText.view(), Match::Whole};
 inline constexpr WordList FoldedFinalWordPrefix{kFoldedFinalWordPrefixText.view(), Match::BeginsWith};
 inline constexpr WordList FoldedFinalWordExclusion{kFoldedFinalWordExclusionText.view(), Match::Equal};
 inline constexpr WordList SuperlativeWord{kSuperlativeWordText.view(), Match::Equal};
+// The ablatives of "all" an adjective is compared with as a superlative ("hamıdan
+// hündür" the tallest).
+inline constexpr vrn::AzForm kComparedWithAllText(" hamıdan hamısından hamımızdan hamınızdan ");
+inline constexpr WordList ComparedWithAll{kComparedWithAllText.view(), Match::Whole};
+// The same after "hər" ("hər şeydən gözəl" the most beautiful).
+inline constexpr vrn::AzForm kComparedWithEveryText(" şeydən kəsdən ");
+inline constexpr WordList ComparedWithEvery{kComparedWithEveryText.view(), Match::Whole};
 inline constexpr WordList CannotPrefix{kCannotPrefixText.view(), Match::BeginsWith};
 inline constexpr WordList CanPrefix{kCanPrefixText.view(), Match::BeginsWith};
 inline constexpr WordList OrdinalDropWords{kOrdinalDropWordsText.view(), Match::Whole};

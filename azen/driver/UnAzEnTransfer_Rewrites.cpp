@@ -1598,6 +1598,15 @@ bool askingWhereOrWhen(const std::string& w) {
   return inWords(w, {"harada", "hara", "haradan", "haraya", "necə", "vaxt", "nə_vaxt"});
 }
 
+// A deed that lasts or keeps a timetable, which the asked place or time holds now
+// ("harada yaşadığını" where he lives, "nə vaxt başladığını" when it starts); another
+// deed asked about happened ("hara getdiyini" where he went, "nə vaxt gəldiyini" when he
+// came).
+bool lastingDeed(const std::string& stem) {
+  return inWords(stem, {"yaşa", "işlə", "oxu", "qal", "otur", "dur", "yat", "başla", "bit", "açıl", "bağlan",
+                        "satıl", "yerləş", "dayan", "çalış", "oyna"});
+}
+
 // Does the main clause end in a verb of knowing, saying or seeing? `last` is its last
 // word, `before` the one before it.
 bool reportingVerb(const std::string& last, const std::string& before) {
@@ -1852,7 +1861,7 @@ void objectClause(std::string& text) {
       else if (askedPredicate && !negated) clause.push_back(beingVerb(p.person));
       else if (clause.empty() || subject == open + clause.size() - 1) return;
       else clause.back() = reason::presentCopula(clause.back(), negated, p.person);
-    } else if (asks && !past) {
+    } else if (asks && !past && lastingDeed(p.stem)) {
       clause.push_back(presentVerb(p.stem, p.person));
     } else {
       clause.push_back(reason::pastVerb(p.stem, p.vowel, p.person));

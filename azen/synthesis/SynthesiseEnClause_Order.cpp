@@ -117,7 +117,12 @@ void ClauseSynthesis::fillSubjectSlots() {
   const bool small_i = S == u"i" || (startsWith(S, u"I ^{") && endsWith(S, u"}^")) ||
                        pronounWithCarriedMarks(S, u"I") || namesI();
   const bool notPronoun = S != u"he/she/it";
-  const bool plural = contains(subjectCodes, c::kPlural) || contains(S, u" and ");
+  // The "and" of a relative clause joins its verbs, not two subjects ("the man who sits
+  // in the corner and reads a newspaper is").
+  std::u16string_view head = S;
+  for (const std::u16string_view relative : {u" who ", u" which "})
+    head = head.substr(0, std::min(head.find(relative), head.size()));
+  const bool plural = contains(subjectCodes, c::kPlural) || head.find(u" and ") != std::u16string_view::npos;
   struct Row {
     std::u16string_view search;
     std::u16string by;

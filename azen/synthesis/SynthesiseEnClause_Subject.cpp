@@ -174,8 +174,13 @@ void ClauseSynthesis::findSubject() {
     // Members joined by "və" (also "X da, Y da", which is read so) are many before a
     // nominal predicate; a verb has its plural from the analysis.
     const std::string joiner = " " + std::string(wd::kConjunctionAnd.view()) + " ";
+    // The "və" between the participles of one relative clause joins its verbs ("the man
+    // who sits in the corner and reads a newspaper is").
+    const std::u16string_view head = std::u16string_view(en[t]).substr(
+        0, std::min(en[t].find(u" who "), en[t].find(u" which ")));
     const bool joined = !startsWith(predicateCodes, c::kVerbClass) &&
-                        AzEnLowerCase(NarrowView(words[t])).find(joiner) != std::string::npos;
+                        AzEnLowerCase(NarrowView(words[t])).find(joiner) != std::string::npos &&
+                        (head.size() == en[t].size() || head.find(u" and ") != std::u16string_view::npos);
     const bool counted = !pluralTail(codes[t]) && (countedPlural(en[t]) || joined);
     pluralTail(codes[t]) || counted ? agree(*this, kListedPlural) : agree(*this, kListedSingular);
     const bool longPredicate = predicateCodes.size() > 3;
