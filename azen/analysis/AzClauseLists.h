@@ -1004,6 +1004,13 @@ inline constexpr WordList LookAtVerbStems{kLookAtVerbStemsText.view(), Match::Wh
 // object ("filmə baxdı" watched the film, "maşına mindi" got into the car).
 inline constexpr vrn::AzForm kDativeObjectPhraseVerbsText(" bax min ");
 inline constexpr WordList DativeObjectPhraseVerbs{kDativeObjectPhraseVerbsText.view(), Match::Whole};
+// The passive of a phrase with "et" is written with "olun" or "edil" ("ləğv olundu",
+// "elan edildi"): the stem of "do" whose phrase gives the English, and the stem read
+// as the passive of "do" itself.
+inline constexpr vrn::AzForm kDoVerbStemText(" et ");
+inline constexpr vrn::AzForm kDoPassiveStemText(" edil ");
+inline constexpr WordList DoVerbStem{kDoVerbStemText.view(), Match::Equal};
+inline constexpr WordList DoPassiveStem{kDoPassiveStemText.view(), Match::Equal};
 // Nouns that measure another noun after a number: "bir stəkan su" "a glass of water".
 inline constexpr vrn::AzForm kMeasureNounsText(
     " stəkan fincan parça tikə şüşə qutu boşqab kasa qab kilo kiloqram litr paket qaşıq qaşığ "
