@@ -771,9 +771,10 @@ inline constexpr vrn::AzForm kIndefiniteArticleWordText(" bir ");
 inline constexpr WordList IndefiniteArticleWord{kIndefiniteArticleWordText.view(), Match::Equal};
 
 // ---- the weather: its verb's lone subject is "it" ----
-// The verb phrases of weather by their beginning ("qar yağır" it snows) and the
+// The verb phrases of weather by their beginning ("qar yağır" it snows, "dolu yağdı" it
+// hailed, "göy guruldayır" it thunders) and the
 // adjectives of weather before a form of "ol" ("isti olacaq" it will be hot).
-inline constexpr vrn::AzForm kWeatherVerbFormsText(" qar yağ ");
+inline constexpr vrn::AzForm kWeatherVerbFormsText(" qar yağ dolu yağ göy gurulda ");
 inline constexpr WordList WeatherVerbForms{kWeatherVerbFormsText.view(), Match::BeginsWith};
 inline constexpr vrn::AzForm kWeatherAdjectivesText(
     " isti soyuq sərin qaranlıq işıqlı küləkli buludlu günəşli yağışlı şaxtalı dumanlı bürkülü ");

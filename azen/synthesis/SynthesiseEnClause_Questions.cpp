@@ -240,8 +240,9 @@ void ClauseSynthesis::goalDatives() {
   const bool preparing = inList(verb, wd::kDativeForVerbStems.view());
   const std::string verbHead = AzEnLowerCase(NarrowView(verbForm.substr(0, verbForm.find(u' '))));
   const bool listening = verbHead == wd::kEarWord.view() && verbForm.find(u' ') != std::u16string::npos;
+  const bool toPhrase = verbForm.find(u' ') != std::u16string::npos && inList(verbHead, wd::kDativeToPhraseHeads.view());
   const bool placing = !listening && inList(verb, wd::kPlacingVerbStems.view());
-  const std::u16string_view preposition = motion || listening ? u"to"
+  const std::u16string_view preposition = motion || listening || toPhrase ? u"to"
                                           : verb == wd::kLookVerbStem.view() ||
                                                     inList(verb, wd::kDativeAtVerbStems.view())
                                               ? u"at"
