@@ -228,6 +228,10 @@ inline constexpr vrn::AzForm kDativeObjectVerbStems(" gir qoşul zəng kömək c
 // ready for the exam), and of being late for it ("dərsə gecikdim" I was late for the
 // lesson; blank-enclosed list).
 inline constexpr vrn::AzForm kDativeForVerbStems(" hazırla hazırlaş gecik ");
+// The verb of being late, whose goals "məktəb" and "iş" take "for" without an article
+// ("işə gecikdi" was late for work).
+inline constexpr vrn::AzForm kLateVerbStem("gecik");
+inline constexpr vrn::AzForm kLateBareGoals(" məktəb iş ");
 // Verb phrases whose dative is where or what to the subject goes or is asked ("dağlara
 // səyahət etdik" travelled to the mountains, "ad gününə dəvət etdi" invited ... to the
 // birthday), by their first word (blank-enclosed list).

@@ -309,7 +309,9 @@ void ClauseSynthesis::goalDatives() {
     // "evə" alone is "home"; an owner before it keeps the house ("to my sister's house").
     if (motion && bare && stem == wd::kGoalHomeWord.view() && en[w].find(u' ') == std::u16string::npos)
       en.set(w, u"home");
-    else if ((motion && bare && inList(stem, wd::kGoalBareWords.view())) || determined(en[w]))
+    else if ((motion && bare && inList(stem, wd::kGoalBareWords.view())) ||
+             (bare && verb == wd::kLateVerbStem.view() && inList(stem, wd::kLateBareGoals.view())) ||
+             determined(en[w]))
       en.set(w, to + en[w]);
     else en.set(w, to + u"the " + en[w]);
     if (notOnly) en.set(w, std::u16string(kNotOnly) + en[w]);
