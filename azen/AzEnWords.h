@@ -222,8 +222,9 @@ inline constexpr vrn::AzForm kContainerNouns(
 inline constexpr vrn::AzForm kAddressVerbStems(" yaz de deyir göndər ver zəng ");
 // Verbs whose dative is the English direct object ("evə girdi" entered the house,
 // "kluba qoşuldu" joined the club, "anama zəng etdim" called my mother, "anama kömək
-// etdim" helped my mother; blank-enclosed list).
-inline constexpr vrn::AzForm kDativeObjectVerbStems(" gir qoşul zəng kömək cavab yolux ");
+// etdim" helped my mother, "qripə yoluxdum" caught the flu, "uşağa ad qoyduq" named the
+// child; blank-enclosed list).
+inline constexpr vrn::AzForm kDativeObjectVerbStems(" gir qoşul zəng kömək cavab yolux ad ");
 // Verbs of preparing, whose dative is what one prepares for ("imtahana hazırlaşır" gets
 // ready for the exam), and of being late for it ("dərsə gecikdim" I was late for the
 // lesson; blank-enclosed list).

@@ -291,7 +291,8 @@ void ClauseSynthesis::goalDatives() {
     }
     // The person a thing is given or sent to ("müəllimə verdim" gave ... to the
     // teacher); the direct object of "enter" and "join" takes no preposition.
-    if ((preposition.empty() && !objectDative && !addressed) || !startsWith(cs, c::kNounClass)) continue;
+    // The place one goes out to takes "to" ("həyətə çıxdıq" went out to the yard).
+    if ((preposition.empty() && !objectDative && !addressed && !outing) || !startsWith(cs, c::kNounClass)) continue;
     if (inList(stem, wd::kPostpositionPlaceNouns.view())) continue;
     for (const c::PossessiveDeterminer& p : c::kPossessiveDeterminers)
       if (cs.size() == 9 && cs.substr(3, 3) == p.code && !determined(en[w]))

@@ -54,6 +54,38 @@ TEST_F(ShippedEverydayVocabulary, TheDativeOfLateTravelAndInviteTakesItsPreposit
   });
 }
 
+TEST_F(ShippedEverydayVocabulary, ThePlaceOneGoesOutToTakesTo) {
+  expectTranslations({
+      {"Tənəffüsdə həyətə çıxdıq.", "We went out to the yard in the break."},
+      {"Uşaqlar küçəyə çıxdılar.", "The children went out to the street."},
+      {"O, balkona çıxmadı.", "He did not go out to the balcony."},
+      // An activity, the place left and a phrase of going keep their own English.
+      {"Biz gəzintiyə çıxdıq.", "We went out for a walk."},
+      {"O, evdən çıxdı.", "He left the house."},
+      {"Biz səhər yola çıxdıq.", "We set off in the morning."},
+      // Outside is one word with the verb.
+      {"Mən çölə çıxdım.", "I went outside."},
+      {"Sən bayıra çıxırsan?", "Do you go outside?"},
+      {"Uşaqlar bayıra çıxmadılar.", "The children did not go outside."},
+      {"Çölə çıxma, yağış yağır.", "Do not go outside, it is raining."},
+  });
+}
+
+TEST_F(ShippedEverydayVocabulary, APluralObjectAfterTheSubjectOfThePresentStaysTheObject) {
+  expectTranslations({
+      {"Şirkət yeni işçilər axtarır.", "The company is looking for new workers."},
+      {"Oğlan kitablar oxuyur.", "The boy reads books."},
+      {"Anam yeni paltarlar alır.", "My mother buys new clothes."},
+      {"Leyla kitablar oxuyur.", "Leyla reads books."},
+      {"Atam yeni işçilər axtarmır.", "My father is not looking for new workers."},
+      {"Müəllim kitablar oxumur?", "Does the teacher not read books?"},
+      {"Uşaq oyuncaqlarını yığır.", "The child collects his toys."},
+      // A plural or owned subject keeps its verb.
+      {"Uşaqlar kitab oxuyur.", "The children read a book."},
+      {"Mənim dostlarım kinoya gedir.", "My friends go to the cinema."},
+  });
+}
+
 TEST_F(ShippedEverydayVocabulary, HailAndThunderAreWeatherWithIt) {
   expectTranslations({
       {"Dolu yağdı.", "It hailed."},
@@ -138,6 +170,19 @@ TEST_F(ShippedEverydayVocabulary, EverydaySentencesReadTheirWords) {
       {"Mesajını aldım.", "I received his message."},
       {"Mən onu bloklamışam.", "I have blocked him."},
       {"Yeni qonşularımız çox səs-küylüdür.", "Our new neighbors are very noisy."},
+      // Letters and chat: wishes, family news and money at home.
+      {"Yolun açıq olsun!", "Have a good trip!"},
+      {"Əlbəttə, məmnuniyyətlə.", "Certainly, with pleasure."},
+      {"Mən məmnuniyyətlə kömək edərəm.", "I will help with pleasure."},
+      {"Qardaşım əsgərlikdədir.", "My brother is in the army."},
+      {"Nənəm vəfat edib.", "My grandma has passed away."},
+      {"Onun babası keçən il vəfat etdi.", "His grandfather passed away last year."},
+      {"Biz uşağa ad qoyduq.", "We named the child."},
+      {"Siz pişiyə ad qoymusunuz?", "Have you named the cat?"},
+      {"Mən itimə ad qoymadım.", "I did not name my dog."},
+      {"İşıq pulunu ödədim.", "I paid the electricity bill."},
+      {"Mən pul yığıram.", "I save money."},
+      {"Bu sözün mənasını bilmirəm.", "I do not know the meaning of this word."},
   });
 }
 
