@@ -226,11 +226,21 @@ inline constexpr vrn::AzForm kContainerNouns(
 inline constexpr vrn::AzForm kAddressVerbStems(" yaz de deyir göndər ver zəng ");
 // Verbs whose dative is the English direct object ("evə girdi" entered the house,
 // "kluba qoşuldu" joined the club, "anama zəng etdim" called my mother, "anama kömək
-// etdim" helped my mother; blank-enclosed list).
-inline constexpr vrn::AzForm kDativeObjectVerbStems(" gir qoşul zəng kömək cavab ");
+// etdim" helped my mother, "qripə yoluxdum" caught the flu, "uşağa ad qoyduq" named the
+// child; blank-enclosed list).
+inline constexpr vrn::AzForm kDativeObjectVerbStems(" gir qoşul zəng kömək cavab yolux ad ");
 // Verbs of preparing, whose dative is what one prepares for ("imtahana hazırlaşır" gets
-// ready for the exam; blank-enclosed list).
-inline constexpr vrn::AzForm kDativeForVerbStems(" hazırla hazırlaş ");
+// ready for the exam), and of being late for it ("dərsə gecikdim" I was late for the
+// lesson; blank-enclosed list).
+inline constexpr vrn::AzForm kDativeForVerbStems(" hazırla hazırlaş gecik ");
+// The verb of being late, whose goals "məktəb" and "iş" take "for" without an article
+// ("işə gecikdi" was late for work).
+inline constexpr vrn::AzForm kLateVerbStem("gecik");
+inline constexpr vrn::AzForm kLateBareGoals(" məktəb iş ");
+// Verb phrases whose dative is where or what to the subject goes or is asked ("dağlara
+// səyahət etdik" travelled to the mountains, "ad gününə dəvət etdi" invited ... to the
+// birthday), by their first word (blank-enclosed list).
+inline constexpr vrn::AzForm kDativeToPhraseHeads(" səyahət dəvət ");
 // Verbs whose bare noun right before them is the role they are done in, with "as"
 // ("müəllim işləyir" works as a teacher; blank-enclosed list).
 inline constexpr vrn::AzForm kAsRoleVerbStems(" işlə çalış ");

@@ -633,13 +633,35 @@ bool takeVerbPhrase(ClauseView& c, vrn::TCommonTable& table, int i, int v) {
   return true;
 }
 
+// The passive of a phrase with "et" written with "olun" or "edil" ("Uçuş ləğv olundu."
+// The flight was cancelled; "Nəticələr elan edildi." The results were announced): the
+// phrase of "et" is located and the verb is made its passive. False when the verb after
+// word i is no such passive or the noun makes no phrase with "et".
+bool passiveOfDoPhrase(ClauseView& c, vrn::TCommonTable& table, int i) {
+  const int v = i + 1;
+  const std::string& codes = c.codes(v);
+  if (classOf(codes) != k::kVerbClass) return false;
+  const std::string stem = AzEnLowerCase(c.stem(v));
+  const bool passiveOfBe = lists::BeVerbStem.has(stem) && kit::tailAfter(codes, k::kVerbClass.size()).starts_with(k::kPassive);
+  if (!passiveOfBe && !lists::DoPassiveStem.has(stem)) return false;
+  const std::string_view listed = lists::kDoVerbStemText.view();
+  const std::string doStem(listed.substr(1, listed.size() - 2));
+  if (!table.Locate(AzEnLowerCase(c.stem(i)) + " " + doStem) || table.FieldValue(2) == kObjectKept) return false;
+  if (!passiveOfBe)
+    c.setCodes(v, std::string(k::kVerbClass) + std::string(k::kPassive) + codes.substr(k::kVerbClass.size()));
+  return true;
+}
+
 void verbPhrases(ClauseView& c) {
   vrn::TCommonTable& table = vrn::tblAzEnPolysemy;
   const bool changed = kit::walk(1, c.n() - 1, [&](int i) {
     if (!c.markIs(i, k::kPolysemyMark)) return false;
     int v = i + 1;
-    if (classOf(c.codes(v)) != k::kVerbClass ||
-        !table.Locate(AzEnLowerCase(c.stem(i)) + " " + AzEnLowerCase(c.stem(v)))) {
+    // The passive of the phrase with "et" comes before a phrase with "ol" ("qəbul
+    // olundu" was accepted, beside "qəbul ol" get admitted to).
+    const bool passive = passiveOfDoPhrase(c, table, i);
+    if (!passive && (classOf(c.codes(v)) != k::kVerbClass ||
+                     !table.Locate(AzEnLowerCase(c.stem(i)) + " " + AzEnLowerCase(c.stem(v))))) {
       v = keptObjectVerb(c, table, i);
       if (v == 0) return false;
     }
@@ -649,11 +671,16 @@ void verbPhrases(ClauseView& c) {
     if (!takeVerbPhrase(c, table, i, v)) return false;
     // A noun before a phrase of two words may make a phrase of three with it ("duş
     // qəbul et" take a shower, beside "qəbul et" accept): the phrase joined is the
-    // verb's stem now.
+    // verb's stem now. The noun before a passive is its subject ("Bu qərar qəbul
+    // edildi." This decision was accepted).
     const int before = i - 1;
     if (before >= 1 && c.markIs(before, k::kPolysemyMark) &&
-        table.Locate(AzEnLowerCase(c.stem(before)) + " " + AzEnLowerCase(c.stem(v))))
-      takeVerbPhrase(c, table, before, v);
+        table.Locate(AzEnLowerCase(c.stem(before)) + " " + AzEnLowerCase(c.stem(v)))) {
+      if (passive)
+        c.clearMark(before);
+      else
+        takeVerbPhrase(c, table, before, v);
+    }
     return true;
   });
   if (changed) c.compact();

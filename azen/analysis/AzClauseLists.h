@@ -801,9 +801,10 @@ inline constexpr vrn::AzForm kIndefiniteArticleWordText(" bir ");
 inline constexpr WordList IndefiniteArticleWord{kIndefiniteArticleWordText.view(), Match::Equal};
 
 // ---- the weather: its verb's lone subject is "it" ----
-// The verb phrases of weather by their beginning ("qar yağır" it snows) and the
+// The verb phrases of weather by their beginning ("qar yağır" it snows, "dolu yağdı" it
+// hailed, "göy guruldayır" it thunders) and the
 // adjectives of weather before a form of "ol" ("isti olacaq" it will be hot).
-inline constexpr vrn::AzForm kWeatherVerbFormsText(" qar yağ ");
+inline constexpr vrn::AzForm kWeatherVerbFormsText(" qar yağ dolu yağ göy gurulda ");
 inline constexpr WordList WeatherVerbForms{kWeatherVerbFormsText.view(), Match::BeginsWith};
 inline constexpr vrn::AzForm kWeatherAdjectivesText(
     " isti soyuq sərin qaranlıq işıqlı küləkli buludlu günəşli yağışlı şaxtalı dumanlı bürkülü ");
@@ -1034,6 +1035,13 @@ inline constexpr WordList LookAtVerbStems{kLookAtVerbStemsText.view(), Match::Wh
 // object ("filmə baxdı" watched the film, "maşına mindi" got into the car).
 inline constexpr vrn::AzForm kDativeObjectPhraseVerbsText(" bax min ");
 inline constexpr WordList DativeObjectPhraseVerbs{kDativeObjectPhraseVerbsText.view(), Match::Whole};
+// The passive of a phrase with "et" is written with "olun" or "edil" ("ləğv olundu",
+// "elan edildi"): the stem of "do" whose phrase gives the English, and the stem read
+// as the passive of "do" itself.
+inline constexpr vrn::AzForm kDoVerbStemText(" et ");
+inline constexpr vrn::AzForm kDoPassiveStemText(" edil ");
+inline constexpr WordList DoVerbStem{kDoVerbStemText.view(), Match::Equal};
+inline constexpr WordList DoPassiveStem{kDoPassiveStemText.view(), Match::Equal};
 // Nouns that measure another noun after a number: "bir stəkan su" "a glass of water".
 inline constexpr vrn::AzForm kMeasureNounsText(
     " stəkan fincan parça tikə şüşə qutu boşqab kasa qab kilo kiloqram litr paket qaşıq qaşığ "

@@ -240,8 +240,9 @@ void ClauseSynthesis::goalDatives() {
   const bool preparing = inList(verb, wd::kDativeForVerbStems.view());
   const std::string verbHead = AzEnLowerCase(NarrowView(verbForm.substr(0, verbForm.find(u' '))));
   const bool listening = verbHead == wd::kEarWord.view() && verbForm.find(u' ') != std::u16string::npos;
+  const bool toPhrase = verbForm.find(u' ') != std::u16string::npos && inList(verbHead, wd::kDativeToPhraseHeads.view());
   const bool placing = !listening && inList(verb, wd::kPlacingVerbStems.view());
-  const std::u16string_view preposition = motion || listening ? u"to"
+  const std::u16string_view preposition = motion || listening || toPhrase ? u"to"
                                           : verb == wd::kLookVerbStem.view() ||
                                                     inList(verb, wd::kDativeAtVerbStems.view())
                                               ? u"at"
@@ -290,7 +291,8 @@ void ClauseSynthesis::goalDatives() {
     }
     // The person a thing is given or sent to ("müəllimə verdim" gave ... to the
     // teacher); the direct object of "enter" and "join" takes no preposition.
-    if ((preposition.empty() && !objectDative && !addressed) || !startsWith(cs, c::kNounClass)) continue;
+    // The place one goes out to takes "to" ("həyətə çıxdıq" went out to the yard).
+    if ((preposition.empty() && !objectDative && !addressed && !outing) || !startsWith(cs, c::kNounClass)) continue;
     if (inList(stem, wd::kPostpositionPlaceNouns.view())) continue;
     for (const c::PossessiveDeterminer& p : c::kPossessiveDeterminers)
       if (cs.size() == 9 && cs.substr(3, 3) == p.code && !determined(en[w]))
@@ -308,7 +310,9 @@ void ClauseSynthesis::goalDatives() {
     // "evə" alone is "home"; an owner before it keeps the house ("to my sister's house").
     if (motion && bare && stem == wd::kGoalHomeWord.view() && en[w].find(u' ') == std::u16string::npos)
       en.set(w, u"home");
-    else if ((motion && bare && inList(stem, wd::kGoalBareWords.view())) || determined(en[w]))
+    else if ((motion && bare && inList(stem, wd::kGoalBareWords.view())) ||
+             (bare && verb == wd::kLateVerbStem.view() && inList(stem, wd::kLateBareGoals.view())) ||
+             determined(en[w]))
       en.set(w, to + en[w]);
     else en.set(w, to + u"the " + en[w]);
     if (notOnly) en.set(w, std::u16string(kNotOnly) + en[w]);

@@ -168,6 +168,12 @@ void ClauseSynthesis::findSubject() {
     compact();
     return;
   }
+  // The combination rules gave the third person's present the noun before it as its
+  // subject ("Oğlan kitablar oxuyur." The boy reads books): a plural or owned noun
+  // after that subject is the verb's object, not a second subject.
+  if ((predicateCodes == c::kPlainPresentVerb || predicateCodes == c::kNegatedPresentVerb) &&
+      predicateForm.find(u' ') != std::u16string::npos && !contains(predicateText, u"mub"))
+    return;
   for (int t = first; t <= last; ++t) {
     if (!vrn::tblAzEnMubteda.Locate(codes[t] + "+" + predicateClass)) continue;
     subjectText = en[t];
