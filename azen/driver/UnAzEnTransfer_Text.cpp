@@ -1266,6 +1266,30 @@ void bothOfPredicates(std::u16string& english) {
   english.insert(start, u"both ");
 }
 
+// ---- a list of persons summed by "hamımız", "hamınız", "hamısı" ----
+
+// "Mən, sən və o, hamımız dostuq." I, you and he, we are all friends: after the list
+// and its comma the summing word keeps its pronoun before "are all".
+void summedPersons(std::u16string& english, const std::u16string& source) {
+  static constexpr vrn::AzForm kWe(", hamımız ");
+  static constexpr vrn::AzForm kYou(", hamınız ");
+  static constexpr vrn::AzForm kThey(", hamısı ");
+  const std::string text = azen::AzEnLowerCase(azen::NarrowView(source)) + " ";
+  std::u16string_view pronoun;
+  if (text.find(kWe.view()) != std::string::npos) pronoun = u"we";
+  else if (text.find(kYou.view()) != std::string::npos) pronoun = u"you";
+  else if (text.find(kThey.view()) != std::string::npos) pronoun = u"they";
+  if (pronoun.empty()) return;
+  for (const std::u16string_view all : {u" are all ", u" were all ", u" will all "}) {
+    const std::size_t at = english.find(all);
+    if (at == std::u16string::npos || at == 0 || english[at - 1] == u',') continue;
+    const std::u16string before = english.substr(0, at);
+    if (before.find(u" and ") == std::u16string::npos || before.find(u',') == std::u16string::npos) return;
+    english.insert(at, u", " + std::u16string(pronoun));
+    return;
+  }
+}
+
 // ---- a second predicate without a subject of its own ----
 
 // "O həkim deyil, müəllimdir." (He is not a doctor, he is a teacher): a nominal
@@ -1392,6 +1416,7 @@ std::u16string translateBody(const std::u16string& body) {
     english.insert(0, State.OpeningLead);
   }
   subjectOfSecondPredicate(english, body);
+  summedPersons(english, body);
   if (confirmation) {
     // The statement's English, then its tag: "You are a student, aren't you?"
     const std::u16string tag = confirmationTag(english);

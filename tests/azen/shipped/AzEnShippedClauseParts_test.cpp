@@ -9,7 +9,8 @@
 // infinitive with its own words before a noun one has (a chance, time, a wish); a time
 // that opens the clause before its subject and a nominal predicate; a passive participle
 // before its noun, with its own time or place (the past participle after the noun);
-// "həm X, həm də Y" and "X və Y" over nominal predicates.
+// "həm X, həm də Y" and "X və Y" over nominal predicates; a list of persons summed by
+// "hamımız".
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,15 @@ TEST_F(ShippedClauseParts, BothAndOverNominalPredicates) {
       {"Kitab və qələm stoldadır.", "The book and the pen are on the table."},
       // Over the objects of a verb the pair stays "and".
       {"O həm çay, həm də qəhvə içir.", "He drinks tea and coffee."},
+  });
+}
+
+TEST_F(ShippedClauseParts, ListOfPersonsKeepsThePronounOfItsSummingWord) {
+  expectTranslations({
+      {"Mən, sən və o, hamımız gedəcəyik.", "I, you and he, we will all go."},
+      // Without the summing word, or with the pronoun alone, nothing is added.
+      {"Mən, sən və o dostuq.", "I, you and he are friends."},
+      {"Biz hamımız dostuq.", "We are all friends."},
   });
 }
 
