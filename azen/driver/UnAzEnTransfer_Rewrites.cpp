@@ -2040,8 +2040,12 @@ void neitherNor(std::string& text) {
   // or two with no verb of its own; a pair of subjects is said the same way ("Nə Əli, nə
   // də Leyla evdədir." Ali and Leyla are not at home).
   static constexpr vrn::AzForm kPresentCopulas(" dır dir dur dür tır tir tur tür ");
-  std::string presentCopula = last.size() > 4 ? last.substr(last.size() - 3) : std::string();
-  if (kPresentCopulas.view().find(" " + presentCopula + " ") == std::string_view::npos) presentCopula.clear();
+  // The plural copula ("kasıbdırlar") goes with its plural ending.
+  static constexpr vrn::AzForm kPluralEndings(" lar lər ");
+  const std::size_t plural =
+      last.size() > 7 && kPluralEndings.view().find(" " + last.substr(last.size() - 3) + " ") != std::string_view::npos ? 3 : 0;
+  std::string presentCopula = last.size() > 4 + plural ? last.substr(last.size() - 3 - plural) : std::string();
+  if (kPresentCopulas.view().find(" " + presentCopula.substr(0, 3) + " ") == std::string_view::npos) presentCopula.clear();
   if (!presentCopula.empty() && j - 1 >= i + 1 && j - 1 <= i + 2 && j + 2 + 2 >= found.size() &&
       !finiteVerb(verb) && !azen::IsQuestionEnd(State.SentenceEnd)) {
     azen::TSoz bare;

@@ -77,6 +77,7 @@ TEST_F(ShippedClauseParts, NeitherNorOverNominalPredicatesNegatesOnce) {
       {"Hava nə isti idi, nə də soyuq.", "The weather was neither hot nor cold."},
       // Over objects of a verb the pair stays one negated verb.
       {"Mən nə çay içirəm, nə də qəhvə.", "I do not drink tea or coffee."},
+      {"Onlar nə zəngin, nə də kasıbdırlar.", "They are neither rich nor poor."},
   });
 }
 
@@ -138,6 +139,8 @@ TEST_F(ShippedClauseParts, InfinitiveWithItsWordsCompletesTheNounHad) {
       {"Səninlə danışmaq istəyim var.", "I have a wish to speak with you."},
       {"Sənin məni dinləmək həvəsin yoxdur?", "Do you not have enthusiasm to listen to me?"},
       {"Mənim səni gözləməyə vaxtım yoxdur.", "I do not have time to wait for you."},
+      {"Bu kitabı oxumağa vaxtım yoxdur.", "I do not have time to read this book."},
+      {"Onun bizə zəng etmək fikri var.", "He has an idea to call us."},
   });
 }
 
@@ -153,6 +156,9 @@ TEST_F(ShippedClauseParts, TimeBeforeSubjectAndPredicateIsTheTimeAdverbial) {
       {"Hər gün hava soyuqdur.", "The weather is cold every day."},
       // With no subject of its own the time is the subject.
       {"Bu il çox soyuq idi.", "This year was very cold."},
+      // So is a noun before a verb that takes no object.
+      {"Bu səhər avtobus gecikdi.", "The bus was late this morning."},
+      {"Hər gün atam kitab oxuyur.", "My father reads a book every day."},
   });
 }
 
