@@ -1238,8 +1238,9 @@ std::u16string confirmationTag(const std::u16string& whole) {
 // ---- "həm X, həm də Y" as the predicate ----
 
 // "He is a teacher and writer" -> "He is both a teacher and a writer": "both" after the
-// copula of the pair, and the second noun its own "a" where the first has one.
-void bothOfPredicates(std::u16string& english) {
+// copula of the pair, and the second noun its own "a" where the first has one; "either
+// ... or" the same way for "ya X, ya da Y".
+void bothOfPredicates(std::u16string& english, std::u16string_view lead = u"both ", std::u16string_view joiner = u"and") {
   std::size_t at = std::u16string::npos;
   std::size_t size = 0;
   for (const std::u16string_view be : {u" is ", u" are ", u" am ", u" was ", u" were "}) {
@@ -1263,7 +1264,8 @@ void bothOfPredicates(std::u16string& english) {
     const bool vowel = first == u'a' || first == u'e' || first == u'i' || first == u'o' || first == u'u';
     english.insert(second, vowel ? u"an " : u"a ");
   }
-  english.insert(start, u"both ");
+  if (joiner != u"and") english.replace(joint, 5, u" " + std::u16string(joiner) + u" ");
+  english.insert(start, lead);
 }
 
 // ---- a list of persons summed by "hamımız", "hamınız", "hamısı" ----
@@ -1404,6 +1406,7 @@ std::u16string translateBody(const std::u16string& body) {
   }
   if (State.NotOnlyJoined) notOnlyOfJoined(english);
   if (State.PairedBothPredicate) bothOfPredicates(english);
+  if (State.EitherPredicate) bothOfPredicates(english, u"either ", u"or");
   if (State.NeitherNorCopula) neitherNorOfCopula(english);
   if (State.NeitherNorHave) neitherNorOfHave(english);
   if (State.BeforeClauseLast) beforeClauseLast(english);

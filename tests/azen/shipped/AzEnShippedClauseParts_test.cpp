@@ -9,7 +9,7 @@
 // infinitive with its own words before a noun one has (a chance, time, a wish); a time
 // that opens the clause before its subject and a nominal predicate; a passive participle
 // before its noun, with its own time or place (the past participle after the noun);
-// "həm X, həm də Y" and "X və Y" over nominal predicates; a list of persons summed by
+// "həm X, həm də Y", "ya X, ya da Y" and "X və Y" over nominal predicates; a list of persons summed by
 // "hamımız".
 #include "AzEnBuilders.h"
 
@@ -201,6 +201,19 @@ TEST_F(ShippedClauseParts, ListOfPersonsKeepsThePronounOfItsSummingWord) {
       // Without the summing word, or with the pronoun alone, nothing is added.
       {"Mən, sən və o dostuq.", "I, you and he are friends."},
       {"Biz hamımız dostuq.", "We are all friends."},
+  });
+}
+
+TEST_F(ShippedClauseParts, EitherOrOverNominalPredicates) {
+  expectTranslations({
+      {"O ya həkim, ya da müəllimdir.", "He is either a doctor or a teacher."},
+      {"Anam ya həkimdir, ya da müəllimdir.", "My mother is either a doctor or a teacher."},
+      {"Mən ya yorğunam, ya da xəstəyəm.", "I am either tired or ill."},
+      {"Sən ya haqlısan, ya da səhvsən.", "You are either right or wrong."},
+      {"Onlar ya tələbədirlər, ya da müəllimdirlər.", "They are either students or teachers."},
+      // Members of a verb keep their reading.
+      {"Ya çay, ya da qəhvə içəcəm.", "I will drink tea or coffee."},
+      {"Mən ya bu gün, ya da sabah gələcəyəm.", "I will come today or tomorrow."},
   });
 }
 
