@@ -115,6 +115,9 @@ struct TAzEnState {
   // "həm X, həm də Y" of two nominal predicates was made "X və Y": the finished English
   // says "is X and Y" as "is both X and Y".
   bool PairedBothPredicate = false;
+  // "ya X, ya da Y" of two nominal predicates was made "X və Y": the finished English
+  // says "is X and Y" as "is either X or Y".
+  bool EitherPredicate = false;
   // The negated verb (8-bit word) the clause analysis says without its negation: the
   // pair "nə X, nə də Y" before it says the "neither" ("Nə Leyla, nə də Orxan bunu
   // bilmir." Neither Leyla nor Orkhan knows this).

@@ -104,6 +104,11 @@ bool timeBeforeSubjectAndPredicate(const ClauseView& c, int i) {
   if (p != n) return false;
   const std::string& predicate = c.codes(n);
   const std::string_view cls = classOf(predicate);
+  // A verb that takes no object has the noun as its subject too ("Bu səhər avtobus
+  // gecikdi." The bus was late this morning).
+  if (cls == codes::kVerbClass)
+    return predicate.size() > 3 && c.flag(n, codes::kObjectFlagDigit) == '0' && !startsVerbPhrase(c, subject) &&
+           !kit::namesAPerson(c, subject);
   return (cls == codes::kAttributeClass || cls == codes::kAdverbClass) && predicate.size() >= 6 &&
          predicate.substr(3, 3) == codes::kPredicateForm;
 }

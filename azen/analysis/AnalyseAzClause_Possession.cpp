@@ -1034,6 +1034,12 @@ int infinitivesOwnWords(ClauseView& c, int inf, std::u16string& deed) {
         EnPlural(NarrowView(e), cs, plural);
         if (!plural.empty()) e = WidenView(plural);
       }
+    } else if (cs == codes::kPronounClass && j + 1 == first && first < inf && objects.starts_with(u"the ") &&
+               (e == u"this" || e == u"that")) {
+      // A demonstrative before the noun taken is its determiner ("bu kitabı" this book).
+      objects = e + objects.substr(3);
+      first = j;
+      continue;
     } else {
       break;
     }

@@ -56,7 +56,7 @@ inline constexpr WordList CoordinatingWord{kCoordinatingWordText.view(), Match::
 inline constexpr WordList JoinedCoordinatingWord{kJoinedCoordinatingWordText.view(), Match::Equal};
 // Nouns of a chance, a time, a wish or a need that an infinitive before them completes
 // ("kömək etmək imkanım" my opportunity to help, "danışmaq həvəsi" his wish to talk).
-inline constexpr vrn::AzForm kPurposeNounsText(" imkan vaxt həvəs istək istəy ehtiyac fikir niyyət arzu şans cəsarət icazə qərar güc fürsət ");
+inline constexpr vrn::AzForm kPurposeNounsText(" imkan vaxt həvəs istək istəy ehtiyac fikir fikr niyyət arzu şans cəsarət icazə qərar güc fürsət ");
 inline constexpr WordList PurposeNouns{kPurposeNounsText.view(), Match::Whole};
 // The predicates of having that may follow such a noun; its -ı or -(ı)n before them is
 // its owner's, not a case ("imkanı var" he has a chance).

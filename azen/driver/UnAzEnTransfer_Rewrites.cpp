@@ -222,6 +222,78 @@ std::vector<WordSpan> wordsOf(const std::string& text) {
   return found;
 }
 
+// "O ya evdədir, ya da işdədir." (He is either at home or at work), "O ya həkim, ya da
+// müəllimdir.": a pair of nominal predicates of one or two words each after the subject
+// is written "X və Y" with the copula on the last member only (the first member's own
+// copula or person ending, the same as the last one's, goes); the finished English says
+// "is either X or Y" (`State.EitherPredicate`).
+void eitherOfPredicates(std::string& text) {
+  State.EitherPredicate = false;
+  if (azen::IsQuestionEnd(State.SentenceEnd)) return;
+  static constexpr vrn::AzForm kEither("ya");
+  static constexpr vrn::AzForm kParticles(" da də ");
+  static constexpr vrn::AzForm kAnd("və");
+  static constexpr vrn::AzForm kEndings(
+      " dırlar dirlər durlar dürlər sınız siniz sunuz sünüz dır dir dur dür tır tir tur tür sən san "
+      "yam yəm yıq yik yuq yük am əm ıq ik uq ük ");
+  const std::vector<WordSpan> found = wordsOf(text);
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  std::size_t i = 1;
+  while (i < found.size() && azen::AzEnLowerCase(word(i)) != kEither.view()) ++i;
+  if (i >= found.size()) return;
+  std::size_t j = i + 2;
+  while (j + 1 < found.size() && !(word(j) == kEither.view() && kParticles.view().find(" " + word(j + 1) + " ") != std::string_view::npos))
+    ++j;
+  // One or two words in each member, the first member's last with its comma.
+  if (j + 2 >= found.size() || j - i < 2 || j - i > 3 || found.size() - (j + 2) > 2 || !word(j - 1).ends_with(","))
+    return;
+  std::string last = word(found.size() - 1);
+  const std::string stop = takeTrailing(last);
+  azen::TSoz predicate;
+  azen::AnalyseWord(last, predicate);
+  // A place ("evdədir") is left alone: two places joined are two clauses to the split.
+  bool copula = false;
+  bool place = false;
+  for (std::size_t at = 3; at + 3 <= predicate.codes.size(); at += 3) {
+    copula = copula || predicate.codes.compare(at, 3, azen::codes::kPredicateForm) == 0;
+    place = place || predicate.codes.compare(at, 3, azen::codes::kCase079) == 0;
+  }
+  // "Bu" alone before the pair is its subject, which the joined pair would take as its
+  // determiner.
+  static constexpr vrn::AzForm kNear("bu");
+  if (predicate.codes.starts_with(azen::codes::kVerbClass) || !copula || place ||
+      (i == 1 && azen::AzEnLowerCase(word(0)) == kNear.view()))
+    return;
+  std::string firstLast = word(j - 1);
+  firstLast.pop_back();
+  azen::TSoz member;
+  azen::AnalyseWord(firstLast, member);
+  if (member.codes.starts_with(azen::codes::kVerbClass)) return;
+  // The first member's copula or person ending, where it has one like the last word's.
+  for (std::size_t at = 0; at < kEndings.view().size();) {
+    const std::size_t from = kEndings.view().find_first_not_of(' ', at);
+    if (from == std::string_view::npos) break;
+    const std::size_t to = kEndings.view().find(' ', from);
+    const std::string_view ending = kEndings.view().substr(from, to - from);
+    at = to;
+    if (last.size() > ending.size() + 1 && last.ends_with(ending) && firstLast.size() > ending.size() + 1 &&
+        firstLast.ends_with(ending)) {
+      firstLast.erase(firstLast.size() - ending.size());
+      // The plural copula leaves the plural ("tələbədirlər" -> "tələbələr").
+      if (ending.size() == 6) firstLast += std::string(ending.substr(3));
+      break;
+    }
+  }
+  std::string out;
+  for (std::size_t k = 0; k < i; ++k) out += word(k) + " ";
+  for (std::size_t k = i + 1; k + 1 < j; ++k) out += word(k) + " ";
+  out += firstLast + " " + std::string(kAnd.view());
+  for (std::size_t k = j + 2; k + 1 < found.size(); ++k) out += " " + word(k);
+  out += " " + last + stop;
+  text = text.substr(0, found.front().at) + out + text.substr(found.back().at + found.back().size);
+  State.EitherPredicate = true;
+}
+
 // The words at `found` in UTF-8, for the rewrites that spell their suffixes there;
 // false when a word does not come back the same (a letter the two forms do not share),
 // and the rewrite then leaves the text alone.
@@ -2049,8 +2121,12 @@ void neitherNor(std::string& text) {
   // or two with no verb of its own; a pair of subjects is said the same way ("Nə Əli, nə
   // də Leyla evdədir." Ali and Leyla are not at home).
   static constexpr vrn::AzForm kPresentCopulas(" dır dir dur dür tır tir tur tür ");
-  std::string presentCopula = last.size() > 4 ? last.substr(last.size() - 3) : std::string();
-  if (kPresentCopulas.view().find(" " + presentCopula + " ") == std::string_view::npos) presentCopula.clear();
+  // The plural copula ("kasıbdırlar") goes with its plural ending.
+  static constexpr vrn::AzForm kPluralEndings(" lar lər ");
+  const std::size_t plural =
+      last.size() > 7 && kPluralEndings.view().find(" " + last.substr(last.size() - 3) + " ") != std::string_view::npos ? 3 : 0;
+  std::string presentCopula = last.size() > 4 + plural ? last.substr(last.size() - 3 - plural) : std::string();
+  if (kPresentCopulas.view().find(" " + presentCopula.substr(0, 3) + " ") == std::string_view::npos) presentCopula.clear();
   if (!presentCopula.empty() && j - 1 >= i + 1 && j - 1 <= i + 2 && j + 2 + 2 >= found.size() &&
       !finiteVerb(verb) && !azen::IsQuestionEnd(State.SentenceEnd)) {
     azen::TSoz bare;
@@ -2725,6 +2801,7 @@ void azen::ApplySentenceRewrites() {
   const bool capital = first != std::string::npos && isFormCapitalLetter(text[first]);
   if (capital) text[first] = static_cast<char>(text[first] + kCapitalToSmall);
   State.EitherInside = false;
+  eitherOfPredicates(text);
   eitherOrElliptic(text);
   // "Ya sən gəl, ya da mən gəlim." Either you come, or I come: the sentence's English
   // opens with "either"; the pair itself reads "or".

@@ -1238,8 +1238,9 @@ std::u16string confirmationTag(const std::u16string& whole) {
 // ---- "həm X, həm də Y" as the predicate ----
 
 // "He is a teacher and writer" -> "He is both a teacher and a writer": "both" after the
-// copula of the pair, and the second noun its own "a" where the first has one.
-void bothOfPredicates(std::u16string& english) {
+// copula of the pair, and the second noun its own "a" where the first has one; "either
+// ... or" the same way for "ya X, ya da Y".
+void bothOfPredicates(std::u16string& english, std::u16string_view lead = u"both ", std::u16string_view joiner = u"and") {
   std::size_t at = std::u16string::npos;
   std::size_t size = 0;
   for (const std::u16string_view be : {u" is ", u" are ", u" am ", u" was ", u" were "}) {
@@ -1263,7 +1264,32 @@ void bothOfPredicates(std::u16string& english) {
     const bool vowel = first == u'a' || first == u'e' || first == u'i' || first == u'o' || first == u'u';
     english.insert(second, vowel ? u"an " : u"a ");
   }
-  english.insert(start, u"both ");
+  if (joiner != u"and") english.replace(joint, 5, u" " + std::u16string(joiner) + u" ");
+  english.insert(start, lead);
+}
+
+// ---- a list of persons summed by "hamımız", "hamınız", "hamısı" ----
+
+// "Mən, sən və o, hamımız dostuq." I, you and he, we are all friends: after the list
+// and its comma the summing word keeps its pronoun before "are all".
+void summedPersons(std::u16string& english, const std::u16string& source) {
+  static constexpr vrn::AzForm kWe(", hamımız ");
+  static constexpr vrn::AzForm kYou(", hamınız ");
+  static constexpr vrn::AzForm kThey(", hamısı ");
+  const std::string text = azen::AzEnLowerCase(azen::NarrowView(source)) + " ";
+  std::u16string_view pronoun;
+  if (text.find(kWe.view()) != std::string::npos) pronoun = u"we";
+  else if (text.find(kYou.view()) != std::string::npos) pronoun = u"you";
+  else if (text.find(kThey.view()) != std::string::npos) pronoun = u"they";
+  if (pronoun.empty()) return;
+  for (const std::u16string_view all : {u" are all ", u" were all ", u" will all "}) {
+    const std::size_t at = english.find(all);
+    if (at == std::u16string::npos || at == 0 || english[at - 1] == u',') continue;
+    const std::u16string before = english.substr(0, at);
+    if (before.find(u" and ") == std::u16string::npos || before.find(u',') == std::u16string::npos) return;
+    english.insert(at, u", " + std::u16string(pronoun));
+    return;
+  }
 }
 
 // ---- a second predicate without a subject of its own ----
@@ -1380,6 +1406,7 @@ std::u16string translateBody(const std::u16string& body) {
   }
   if (State.NotOnlyJoined) notOnlyOfJoined(english);
   if (State.PairedBothPredicate) bothOfPredicates(english);
+  if (State.EitherPredicate) bothOfPredicates(english, u"either ", u"or");
   if (State.NeitherNorCopula) neitherNorOfCopula(english);
   if (State.NeitherNorHave) neitherNorOfHave(english);
   if (State.BeforeClauseLast) beforeClauseLast(english);
@@ -1392,6 +1419,7 @@ std::u16string translateBody(const std::u16string& body) {
     english.insert(0, State.OpeningLead);
   }
   subjectOfSecondPredicate(english, body);
+  summedPersons(english, body);
   if (confirmation) {
     // The statement's English, then its tag: "You are a student, aren't you?"
     const std::u16string tag = confirmationTag(english);

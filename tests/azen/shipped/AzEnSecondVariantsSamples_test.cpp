@@ -27,9 +27,6 @@ std::vector<Sample> readSecondVariantSamples() { return testsupport::readSamples
 
 const WaitingSamples& secondVariantsWaiting() {
   static const WaitingSamples waiting = {
-      {"Mən, sən və o, hamımız dostuq.",
-       {"I, you and he are all friends.",
-        "word order and agreement around owned nouns"}},
       {"Universitetin tələbələrinin çoxu kənddən gəlib.",
        {"Most of the university's students have come from the village.",
         "genitive chains and owned nouns"}},

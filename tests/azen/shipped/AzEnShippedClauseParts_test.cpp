@@ -9,7 +9,8 @@
 // infinitive with its own words before a noun one has (a chance, time, a wish); a time
 // that opens the clause before its subject and a nominal predicate; a passive participle
 // before its noun, with its own time or place (the past participle after the noun);
-// "həm X, həm də Y" and "X və Y" over nominal predicates.
+// "həm X, həm də Y", "ya X, ya da Y" and "X və Y" over nominal predicates; a list of persons summed by
+// "hamımız".
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,7 @@ TEST_F(ShippedClauseParts, NeitherNorOverNominalPredicatesNegatesOnce) {
       {"Hava nə isti idi, nə də soyuq.", "The weather was neither hot nor cold."},
       // Over objects of a verb the pair stays one negated verb.
       {"Mən nə çay içirəm, nə də qəhvə.", "I do not drink tea or coffee."},
+      {"Onlar nə zəngin, nə də kasıbdırlar.", "They are neither rich nor poor."},
   });
 }
 
@@ -137,6 +139,8 @@ TEST_F(ShippedClauseParts, InfinitiveWithItsWordsCompletesTheNounHad) {
       {"Səninlə danışmaq istəyim var.", "I have a wish to speak with you."},
       {"Sənin məni dinləmək həvəsin yoxdur?", "Do you not have enthusiasm to listen to me?"},
       {"Mənim səni gözləməyə vaxtım yoxdur.", "I do not have time to wait for you."},
+      {"Bu kitabı oxumağa vaxtım yoxdur.", "I do not have time to read this book."},
+      {"Onun bizə zəng etmək fikri var.", "He has an idea to call us."},
   });
 }
 
@@ -152,6 +156,9 @@ TEST_F(ShippedClauseParts, TimeBeforeSubjectAndPredicateIsTheTimeAdverbial) {
       {"Hər gün hava soyuqdur.", "The weather is cold every day."},
       // With no subject of its own the time is the subject.
       {"Bu il çox soyuq idi.", "This year was very cold."},
+      // So is a noun before a verb that takes no object.
+      {"Bu səhər avtobus gecikdi.", "The bus was late this morning."},
+      {"Hər gün atam kitab oxuyur.", "My father reads a book every day."},
   });
 }
 
@@ -185,6 +192,28 @@ TEST_F(ShippedClauseParts, BothAndOverNominalPredicates) {
       {"Kitab və qələm stoldadır.", "The book and the pen are on the table."},
       // Over the objects of a verb the pair stays "and".
       {"O həm çay, həm də qəhvə içir.", "He drinks tea and coffee."},
+  });
+}
+
+TEST_F(ShippedClauseParts, ListOfPersonsKeepsThePronounOfItsSummingWord) {
+  expectTranslations({
+      {"Mən, sən və o, hamımız gedəcəyik.", "I, you and he, we will all go."},
+      // Without the summing word, or with the pronoun alone, nothing is added.
+      {"Mən, sən və o dostuq.", "I, you and he are friends."},
+      {"Biz hamımız dostuq.", "We are all friends."},
+  });
+}
+
+TEST_F(ShippedClauseParts, EitherOrOverNominalPredicates) {
+  expectTranslations({
+      {"O ya həkim, ya da müəllimdir.", "He is either a doctor or a teacher."},
+      {"Anam ya həkimdir, ya da müəllimdir.", "My mother is either a doctor or a teacher."},
+      {"Mən ya yorğunam, ya da xəstəyəm.", "I am either tired or ill."},
+      {"Sən ya haqlısan, ya da səhvsən.", "You are either right or wrong."},
+      {"Onlar ya tələbədirlər, ya da müəllimdirlər.", "They are either students or teachers."},
+      // Members of a verb keep their reading.
+      {"Ya çay, ya da qəhvə içəcəm.", "I will drink tea or coffee."},
+      {"Mən ya bu gün, ya da sabah gələcəyəm.", "I will come today or tomorrow."},
   });
 }
 

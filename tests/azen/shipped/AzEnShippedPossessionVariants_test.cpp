@@ -146,7 +146,7 @@ TEST_F(ShippedPossessionVariants, AllOfUsAsTheSubject) {
       {"Biz hamımız gəldik.", "We all came."},
       {"Hamımız yorğunuq.", "We are all tired."},
       {"Hamınız gələcəksiniz?", "Will you all come?"},
-      {"Mən, sən və o, hamımız dostuq.", "I, you and he are all friends."},
+      {"Mən, sən və o, hamımız dostuq.", "I, you and he, we are all friends."},
       // "hamısı" after "onlar" is theirs, in every tense and with a noun predicate.
       {"Onlar hamısı evdədir.", "They are all at home."},
       {"Onlar hamısı evdə idi.", "They were all at home."},
