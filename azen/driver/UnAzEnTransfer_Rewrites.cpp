@@ -196,6 +196,26 @@ void pairedBoth(std::string& text) {
   text = padded.substr(1, padded.size() - 2);
 }
 
+// "vardı", "yoxdu" (there was, there was not) are "var idi", "yox idi" written as one
+// word, which the have-constructions read ("Məndə pul vardı." I had money).
+void oneWordExistencePast(std::string& text) {
+  static constexpr vrn::AzForm kWas("vardı");
+  static constexpr vrn::AzForm kWasNot("yoxdu");
+  static constexpr vrn::AzForm kWasApart("var idi");
+  static constexpr vrn::AzForm kWasNotApart("yox idi");
+  std::string padded = " " + text + " ";
+  bool changed = false;
+  for (const auto& [joined, apart] :
+       {std::pair{kWas.view(), kWasApart.view()}, std::pair{kWasNot.view(), kWasNotApart.view()}}) {
+    const std::string from = " " + std::string(joined) + " ";
+    for (std::size_t at = padded.find(from); at != std::string::npos; at = padded.find(from, at + apart.size())) {
+      padded.replace(at + 1, joined.size(), apart);
+      changed = true;
+    }
+  }
+  if (changed) text = padded.substr(1, padded.size() - 2);
+}
+
 // The words of a text between its blanks, by place and length.
 struct WordSpan {
   std::size_t at, size;
@@ -2736,6 +2756,7 @@ void azen::ApplySentenceRewrites() {
   beforeNegativeAorist(text);
   beforeWithOwnSubject(text);
   pairedBoth(text);
+  oneWordExistencePast(text);
   State.OpeningLead.clear();
   State.OpeningLeadKeepsCapital = false;
   State.NotOnlyJoined = false;

@@ -57,7 +57,7 @@ TEST_F(ShippedOrderAndStructure, TwoNegativeWordsNegateOnce) {
   // "heç nə" after the subject is the object.
   expectTranslations({
       {"Heç kim bu barədə heç nə bilmir.", "Nobody knows anything about this."},
-      {"O bu barədə heç nə bilmir.", "He does not know anything about this."},
+      {"O bu barədə heç nə bilmir.", "He knows nothing about this."},
       {"O heç vaxt heç nə demir.", "He never says anything."},
       {"O heç vaxt heç yerə getmir.", "He never goes anywhere."},
       {"Heç kim heç yerə getmədi.", "Nobody went anywhere."},
@@ -85,6 +85,7 @@ TEST_F(ShippedOrderAndStructure, CountedThingsThereAre) {
       {"Sinifdə on beş şagird vardı.", "There were fifteen pupils in the class."},
       {"Evdə üç yeni kitab var.", "There are three new books in the house."},
       {"Məndə pul vardı.", "I had money."},
+      {"Evdə heç kim yoxdu.", "There was nobody in the house."},
       {"Onun iki bacısı vardı.", "He had two sisters."},
       {"Otaqda bir stul var.", "There is a chair in the room."},
   });
@@ -165,6 +166,18 @@ TEST_F(ShippedOrderAndStructure, AnAskedDeedHappenedUnlessItLasts) {
       {"Onun harada yaşadığını bilmirəm.", "I do not know where he lives."},
       {"Filmin nə vaxt başladığını bilirsən?", "Do you know when the film starts?"},
       {"Onun hara gedəcəyini bilmirəm.", "I do not know where he will go."},
+  });
+}
+
+TEST_F(ShippedOrderAndStructure, AnAdjectiveOfMannerBeforeAVerbPhraseIsAnAdverb) {
+  // Before a verb joined from a noun and a verb an adjective of manner is an adverb; an
+  // adjective of the noun stays one.
+  expectTranslations({
+      {"O gözəl rəqs etdi.", "He danced beautifully."},
+      {"O yaxşı rəqs edir.", "He dances well."},
+      {"O pis rəqs edir.", "He dances badly."},
+      {"O sakit söhbət etdi.", "He chatted calmly."},
+      {"O gözəl oxuyur.", "He reads beautifully."},
   });
 }
 
