@@ -280,6 +280,9 @@ void adjectiveBeforeVerbPhrase(ClauseView& c) {
     if (c.commaAfter(i) || c.codes(i) != k::kAttributeClass || classOf(c.codes(i + 1)) != k::kVerbClass ||
         c.word(i + 1).find(' ') == std::string::npos || c.en(i).empty() || c.en(i).find(u'*') != std::u16string::npos)
       continue;
+    // A form of "be" with it ("çətin ola bilər" may be difficult) takes the adjective.
+    const std::u16string& verb = c.en(i + 1);
+    if (verb.starts_with(u"be") || verb.find(u" be") != std::u16string::npos) continue;
     // Only a word of manner: "böyük qərar verdik" made a big decision.
     const std::string w = platformLower(c.word(i));
     if (!lists::MannerAdjectives.has(w.substr(w.rfind(' ') == std::string::npos ? 0 : w.rfind(' ') + 1))) continue;

@@ -86,8 +86,8 @@ inline constexpr WordList BeVerbStart{kBeVerbStartText.view(), Match::BeginsWith
 // Adjectives that before a verb say how the deed is done ("gözəl rəqs etdi" danced
 // beautifully).
 inline constexpr vrn::AzForm kMannerAdjectivesText(
-    " gözəl yaxşı pis sakit yavaş tez sürətli diqqətli düzgün ehtiyatlı səliqəli aydın bərk ucadan asan çətin "
-    "şən qəmgin mehriban ");
+    " gözəl yaxşı pis sakit yavaş tez sürətli diqqətli düzgün ehtiyatlı səliqəli aydın bərk ucadan şən "
+    "qəmgin mehriban ");
 inline constexpr WordList MannerAdjectives{kMannerAdjectivesText.view(), Match::Whole};
 // Verbs that "çox" before says lasted long ("çox gözlədik" we waited for a long time).
 inline constexpr vrn::AzForm kDurationVerbsText(" gözlə qal yaşa dayan otur yat ");
