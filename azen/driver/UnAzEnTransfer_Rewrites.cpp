@@ -2699,6 +2699,21 @@ void runStep(Sentence& s, const FormStep& fs, Marks& marks) {
 
 constexpr vrn::AzForm kEitherWordAlone("ya");
 
+// "Biz ya kinoya gedəcəyik, ya da evdə qalacağıq." (We will either go to the cinema or
+// stay at home): a subject pronoun before the first "ya" of a pair of clauses is the
+// first clause's; the pair then opens the sentence as "Ya biz ..., ya da ..." does.
+void eitherAfterSubjectPronoun(std::string& text) {
+  static constexpr vrn::AzForm kPronouns(" mən sən o biz siz onlar ");
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 5) return;
+  const std::string first = text.substr(found[0].at, found[0].size);
+  const std::string second = text.substr(found[1].at, found[1].size);
+  if (second != kEitherWordAlone.view() || kPronouns.view().find(" " + first + " ") == std::string_view::npos ||
+      text.find(azen::words::kEitherSecond.view()) == std::string::npos)
+    return;
+  text.replace(found[0].at, found[1].at + found[1].size - found[0].at, second + " " + first);
+}
+
 void azen::ApplySentenceRewrites() {
   // The rows are written in small letters: the capital that opens the sentence is read
   // small while the list runs, and the sentence's first letter is a capital again after
@@ -2708,6 +2723,7 @@ void azen::ApplySentenceRewrites() {
   const bool capital = first != std::string::npos && isFormCapitalLetter(text[first]);
   if (capital) text[first] = static_cast<char>(text[first] + kCapitalToSmall);
   State.EitherInside = false;
+  eitherAfterSubjectPronoun(text);
   eitherOrElliptic(text);
   // "Ya sən gəl, ya da mən gəlim." Either you come, or I come: the sentence's English
   // opens with "either"; the pair itself reads "or".

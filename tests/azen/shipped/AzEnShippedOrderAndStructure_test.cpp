@@ -18,6 +18,7 @@ TEST_F(ShippedOrderAndStructure, OrdersTakeTheirObjectAfterTheVerb) {
       {"Qabları yuyun.", "Wash the dishes."},
       {"Gödəkçəni geyin.", "Put on the jacket."},
       {"Əllərinizi yumayın.", "Do not wash your hands."},
+      {"Əllərinizi yaxşı yuyun.", "Wash your hands well."},
       {"Uşaqlar geyindi.", "The children dressed."},
   });
 }
@@ -75,6 +76,19 @@ TEST_F(ShippedOrderAndStructure, AnInstrumentIsPlayed) {
       {"Mən piano çalıram.", "I play the piano."},
       {"O həm işləyir, həm də gitara çalır.", "He both works and plays the guitar."},
       {"Sən gitara çala bilirsən?", "Can you play the guitar?"},
+  });
+}
+
+TEST_F(ShippedOrderAndStructure, EitherOrAfterASubjectPronoun) {
+  // A subject pronoun before the first "ya" of two clauses belongs to the first clause;
+  // the pair opens with "either". Over nouns and times the pair stays inside the clause.
+  expectTranslations({
+      {"Biz ya kinoya gedəcəyik, ya da evdə qalacağıq.",
+       "Either we will go to the cinema, or we will stay at home."},
+      {"O ya kitab oxuyur, ya da televizora baxır.", "Either he reads a book, or watches the television."},
+      {"O ya yatır, ya da oxuyur.", "Either he sleeps, or reads."},
+      {"Mən ya çay, ya da qəhvə içəcəyəm.", "I will drink tea or coffee."},
+      {"O ya bu gün, ya da sabah gələcək.", "He will come today or tomorrow."},
   });
 }
 
