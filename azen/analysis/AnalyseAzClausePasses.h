@@ -346,6 +346,7 @@ void someoneConstruction(ClauseView& c);
 
 // ---- code clean-up and context homonyms ----
 void codeCleanupAndContextHomonyms(ClauseView& c);
+void adjectiveBeforeVerbPhrase(ClauseView& c);
 void codeCleanup(ClauseView& c);
 void lone087(ClauseView& c);
 void attributeHomonymsBeforeBe(ClauseView& c);

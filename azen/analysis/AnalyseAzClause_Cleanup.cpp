@@ -10,6 +10,7 @@
 
 #include "common/PascalString.h"
 
+#include <algorithm>
 #include <span>
 
 namespace azen::passes {
@@ -249,6 +250,45 @@ void contextMarkB(ClauseView& c) {
     const std::string w = c.word(i);
     if (w.empty() || holds(lists::CapitalLetters.text, w.substr(0, 1))) continue;
     kit::readHomonym(c, i, AzEnLowerCase(w), MarkAfterReading::FromRecord, false);
+  }
+}
+
+namespace {
+
+// The English adverb of manner of an adjective's English (its last word): "beautiful"
+// beautifully, "easy" easily, "good" well; "fast" and "hard" stay.
+std::u16string mannerAdverb(const std::u16string& english) {
+  const std::size_t blank = english.rfind(u' ');
+  const std::u16string head = blank == std::u16string::npos ? u"" : english.substr(0, blank + 1);
+  std::u16string word = blank == std::u16string::npos ? english : english.substr(blank + 1);
+  static constexpr std::u16string_view kSame[] = {u"fast", u"hard", u"early", u"late", u"loud", u"well"};
+  if (word == u"good") return head + u"well";
+  if (std::find(std::begin(kSame), std::end(kSame), word) != std::end(kSame)) return english;
+  if (word.size() > 2 && word.ends_with(u"y")) return head + word.substr(0, word.size() - 1) + u"ily";
+  if (word.size() > 3 && word.ends_with(u"le")) return head + word.substr(0, word.size() - 1) + u"y";
+  if (word.size() > 3 && word.ends_with(u"ic")) return head + word + u"ally";
+  return head + word + u"ly";
+}
+
+}  // namespace
+
+// An adjective right before a verb phrase joined from a noun and a verb ("gözəl rəqs
+// etdilər" danced beautifully) tells how the deed is done: the phrase's noun, which it
+// seemed to qualify, is part of the verb.
+void adjectiveBeforeVerbPhrase(ClauseView& c) {
+  for (int i = 1; i < c.n(); ++i) {
+    if (c.commaAfter(i) || c.codes(i) != k::kAttributeClass || classOf(c.codes(i + 1)) != k::kVerbClass ||
+        c.word(i + 1).find(' ') == std::string::npos || c.en(i).empty() || c.en(i).find(u'*') != std::u16string::npos)
+      continue;
+    // A form of "be" with it ("çətin ola bilər" may be difficult) takes the adjective.
+    const std::u16string& verb = c.en(i + 1);
+    if (verb.starts_with(u"be") || verb.find(u" be") != std::u16string::npos) continue;
+    // Only a word of manner: "böyük qərar verdik" made a big decision.
+    const std::string w = platformLower(c.word(i));
+    if (!lists::MannerAdjectives.has(w.substr(w.rfind(' ') == std::string::npos ? 0 : w.rfind(' ') + 1))) continue;
+    c.setCodes(i, k::kAdverbClass);
+    c.setEn(i, mannerAdverb(c.en(i)));
+    c.clearMark(i);
   }
 }
 

@@ -212,9 +212,18 @@ void orderReading(ClauseView& c) {
   // A listed verb of its own that is also the plural order of a shorter verb takes
   // the order's reading after its object ("Əllərinizi yuyun." Wash your hands; alone,
   // "yuyun" is wash yourself).
-  if (n > 1 && c.markIs(n, "*") && classOf(c.codes(n)) == k::kVerbClass && readingByPrecedingWord(c, n) &&
-      kit::readHomonym(c, n, precedingWordKey(c, n), kit::MarkAfterReading::Clear, true))
-    return;
+  if (n > 1 && c.markIs(n, "*") && classOf(c.codes(n)) == k::kVerbClass) {
+    if (readingByPrecedingWord(c, n) &&
+        kit::readHomonym(c, n, precedingWordKey(c, n), kit::MarkAfterReading::Clear, true))
+      return;
+    // The object may stand further back ("Əllərinizi sabunla yuyun." Wash your hands with
+    // soap).
+    for (int j = n - 2; j >= 1 && !c.commaAfter(j); --j)
+      if (kit::lastCode(c.codes(j)) == k::kCase074 &&
+          kit::readHomonym(c, n, std::string(k::kAnyCodes) + std::string(k::kCase074) + " " + AzEnLowerCase(c.stem(n)),
+                           kit::MarkAfterReading::Clear, true))
+        return;
+  }
   const std::string_view before = classOf(c.codes(n - 1));
   if (n == 1 || (before != k::kAttributeClass && kit::lastCode(c.codes(n - 1)) != k::kGenitive))
     c.clearMark(n);

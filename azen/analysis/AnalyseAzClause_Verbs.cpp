@@ -338,11 +338,6 @@ void negativeWordsWithNegatedVerb(ClauseView& c) {
       dropNegation(c, i);
       if (c.en(pending) == u"ever") c.setEn(pending, u"never");
       c.setCodes(pending, k::kNeverInVerbGroup);
-    } else if (kind == Negative::Nothing && subjectBefore(c, pending)) {
-      // "heç nə" after the subject is its object: "O bu barədə heç nə bilmir." He does
-      // not know anything about this.
-      anyForm(c, pending, kind);
-      nothingAsObject(c, pending);
     } else if (kind != Negative::Never && bare && !hasSpeakerPerson(c.codes(i))) {
       // The subject (or, for "heç nə", the bare object) carries the negation.
       if (nominal)
@@ -351,6 +346,9 @@ void negativeWordsWithNegatedVerb(ClauseView& c) {
         dropNegation(c, i);
       if (kind == Negative::Nothing)
         c.setEn(pending, vrn::ReplaceAll(c.en(pending), std::u16string_view(u"anything"), std::u16string_view(u"nothing")));
+      // "heç nə" after the subject is its object: "O bu barədə heç nə bilmir." He knows
+      // nothing about this.
+      if (kind == Negative::Nothing && subjectBefore(c, pending)) nothingAsObject(c, pending);
     } else {
       anyForm(c, pending, kind);
     }

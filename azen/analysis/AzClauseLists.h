@@ -91,6 +91,12 @@ inline constexpr vrn::AzForm kLookBackWordText(" çox ");
 
 inline constexpr WordList PossessorVerbStem{kPossessorVerbStemText.view(), Match::Equal};
 inline constexpr WordList BeVerbStart{kBeVerbStartText.view(), Match::BeginsWith};
+// Adjectives that before a verb say how the deed is done ("gözəl rəqs etdi" danced
+// beautifully).
+inline constexpr vrn::AzForm kMannerAdjectivesText(
+    " gözəl yaxşı pis sakit yavaş tez sürətli diqqətli düzgün ehtiyatlı səliqəli aydın bərk ucadan şən "
+    "qəmgin mehriban ");
+inline constexpr WordList MannerAdjectives{kMannerAdjectivesText.view(), Match::Whole};
 // Verbs that "çox" before says lasted long ("çox gözlədik" we waited for a long time).
 inline constexpr vrn::AzForm kDurationVerbsText(" gözlə qal yaşa dayan otur yat ");
 inline constexpr WordList DurationVerbs{kDurationVerbsText.view(), Match::Whole};

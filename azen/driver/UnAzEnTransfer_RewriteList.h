@@ -30,8 +30,6 @@ inline constexpr Pair kShorterForms[] = {
     {" əlbəttə ki ", " əlbəttə "},    {" doğrudan da ", " həqiqətən "},
     {" həqiqətən də ", " həqiqətən "}, {" hələ ki ", " hələ "},
     {" nəhayət ki ", " nəhayət "},    {" əvvəl-əvvəl ", " əvvəlcə "},
-    // The past of "var" and "yox" written as one word.
-    {" vardı ", " var idi "},         {" yoxdu ", " yox idi "},
 };
 
 // "In other words" (first and third, the comma stays) and "right now" (second and

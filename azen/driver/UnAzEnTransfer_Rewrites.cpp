@@ -208,6 +208,26 @@ void pairedBoth(std::string& text) {
   text = padded.substr(1, padded.size() - 2);
 }
 
+// "vardı", "yoxdu" (there was, there was not) are "var idi", "yox idi" written as one
+// word, which the have-constructions read ("Məndə pul vardı." I had money).
+void oneWordExistencePast(std::string& text) {
+  static constexpr vrn::AzForm kWas("vardı");
+  static constexpr vrn::AzForm kWasNot("yoxdu");
+  static constexpr vrn::AzForm kWasApart("var idi");
+  static constexpr vrn::AzForm kWasNotApart("yox idi");
+  std::string padded = " " + text + " ";
+  bool changed = false;
+  for (const auto& [joined, apart] :
+       {std::pair{kWas.view(), kWasApart.view()}, std::pair{kWasNot.view(), kWasNotApart.view()}}) {
+    const std::string from = " " + std::string(joined) + " ";
+    for (std::size_t at = padded.find(from); at != std::string::npos; at = padded.find(from, at + apart.size())) {
+      padded.replace(at + 1, joined.size(), apart);
+      changed = true;
+    }
+  }
+  if (changed) text = padded.substr(1, padded.size() - 2);
+}
+
 // The words of a text between its blanks, by place and length.
 struct WordSpan {
   std::size_t at, size;
@@ -2792,6 +2812,21 @@ void runStep(Sentence& s, const FormStep& fs, Marks& marks) {
 
 constexpr vrn::AzForm kEitherWordAlone("ya");
 
+// "Biz ya kinoya gedəcəyik, ya da evdə qalacağıq." (We will either go to the cinema or
+// stay at home): a subject pronoun before the first "ya" of a pair of clauses is the
+// first clause's; the pair then opens the sentence as "Ya biz ..., ya da ..." does.
+void eitherAfterSubjectPronoun(std::string& text) {
+  static constexpr vrn::AzForm kPronouns(" mən sən o biz siz onlar ");
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 5) return;
+  const std::string first = text.substr(found[0].at, found[0].size);
+  const std::string second = text.substr(found[1].at, found[1].size);
+  if (second != kEitherWordAlone.view() || kPronouns.view().find(" " + first + " ") == std::string_view::npos ||
+      text.find(azen::words::kEitherSecond.view()) == std::string::npos)
+    return;
+  text.replace(found[0].at, found[1].at + found[1].size - found[0].at, second + " " + first);
+}
+
 void azen::ApplySentenceRewrites() {
   // The rows are written in small letters: the capital that opens the sentence is read
   // small while the list runs, and the sentence's first letter is a capital again after
@@ -2802,6 +2837,7 @@ void azen::ApplySentenceRewrites() {
   if (capital) text[first] = static_cast<char>(text[first] + kCapitalToSmall);
   State.EitherInside = false;
   eitherOfPredicates(text);
+  eitherAfterSubjectPronoun(text);
   eitherOrElliptic(text);
   // "Ya sən gəl, ya da mən gəlim." Either you come, or I come: the sentence's English
   // opens with "either"; the pair itself reads "or".
@@ -2851,6 +2887,7 @@ void azen::ApplySentenceRewrites() {
   beforeWithOwnSubject(text);
   State.PairedBothPredicate = false;
   pairedBoth(text);
+  oneWordExistencePast(text);
   State.OpeningLead.clear();
   State.OpeningLeadKeepsCapital = false;
   State.NotOnlyJoined = false;

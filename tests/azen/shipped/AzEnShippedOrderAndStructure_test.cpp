@@ -18,6 +18,7 @@ TEST_F(ShippedOrderAndStructure, OrdersTakeTheirObjectAfterTheVerb) {
       {"Qabları yuyun.", "Wash the dishes."},
       {"Gödəkçəni geyin.", "Put on the jacket."},
       {"Əllərinizi yumayın.", "Do not wash your hands."},
+      {"Əllərinizi yaxşı yuyun.", "Wash your hands well."},
       {"Uşaqlar geyindi.", "The children dressed."},
   });
 }
@@ -57,7 +58,7 @@ TEST_F(ShippedOrderAndStructure, TwoNegativeWordsNegateOnce) {
   // "heç nə" after the subject is the object.
   expectTranslations({
       {"Heç kim bu barədə heç nə bilmir.", "Nobody knows anything about this."},
-      {"O bu barədə heç nə bilmir.", "He does not know anything about this."},
+      {"O bu barədə heç nə bilmir.", "He knows nothing about this."},
       {"O heç vaxt heç nə demir.", "He never says anything."},
       {"O heç vaxt heç yerə getmir.", "He never goes anywhere."},
       {"Heç kim heç yerə getmədi.", "Nobody went anywhere."},
@@ -78,6 +79,19 @@ TEST_F(ShippedOrderAndStructure, AnInstrumentIsPlayed) {
   });
 }
 
+TEST_F(ShippedOrderAndStructure, EitherOrAfterASubjectPronoun) {
+  // A subject pronoun before the first "ya" of two clauses belongs to the first clause;
+  // the pair opens with "either". Over nouns and times the pair stays inside the clause.
+  expectTranslations({
+      {"Biz ya kinoya gedəcəyik, ya da evdə qalacağıq.",
+       "Either we will go to the cinema, or we will stay at home."},
+      {"O ya kitab oxuyur, ya da televizora baxır.", "Either he reads a book, or watches the television."},
+      {"O ya yatır, ya da oxuyur.", "Either he sleeps, or reads."},
+      {"Mən ya çay, ya da qəhvə içəcəyəm.", "I will drink tea or coffee."},
+      {"O ya bu gün, ya da sabah gələcək.", "He will come today or tomorrow."},
+  });
+}
+
 TEST_F(ShippedOrderAndStructure, CountedThingsThereAre) {
   // A count before the attributes of the thing, and the past written in one word.
   expectTranslations({
@@ -85,6 +99,7 @@ TEST_F(ShippedOrderAndStructure, CountedThingsThereAre) {
       {"Sinifdə on beş şagird vardı.", "There were fifteen pupils in the class."},
       {"Evdə üç yeni kitab var.", "There are three new books in the house."},
       {"Məndə pul vardı.", "I had money."},
+      {"Evdə heç kim yoxdu.", "There was nobody in the house."},
       {"Onun iki bacısı vardı.", "He had two sisters."},
       {"Otaqda bir stul var.", "There is a chair in the room."},
   });
@@ -165,6 +180,18 @@ TEST_F(ShippedOrderAndStructure, AnAskedDeedHappenedUnlessItLasts) {
       {"Onun harada yaşadığını bilmirəm.", "I do not know where he lives."},
       {"Filmin nə vaxt başladığını bilirsən?", "Do you know when the film starts?"},
       {"Onun hara gedəcəyini bilmirəm.", "I do not know where he will go."},
+  });
+}
+
+TEST_F(ShippedOrderAndStructure, AnAdjectiveOfMannerBeforeAVerbPhraseIsAnAdverb) {
+  // Before a verb joined from a noun and a verb an adjective of manner is an adverb; an
+  // adjective of the noun stays one.
+  expectTranslations({
+      {"O gözəl rəqs etdi.", "He danced beautifully."},
+      {"O yaxşı rəqs edir.", "He dances well."},
+      {"O pis rəqs edir.", "He dances badly."},
+      {"O sakit söhbət etdi.", "He chatted calmly."},
+      {"O gözəl oxuyur.", "He reads beautifully."},
   });
 }
 
