@@ -183,6 +183,19 @@ TEST_F(ShippedEverydayVocabulary, EverydaySentencesReadTheirWords) {
       {"İşıq pulunu ödədim.", "I paid the electricity bill."},
       {"Mən pul yığıram.", "I save money."},
       {"Bu sözün mənasını bilmirəm.", "I do not know the meaning of this word."},
+      // The phrases of a thing and its verb: riding, packing, money, medicine, the car.
+      {"Paltaryuyan maşın xarab olub.", "The washing machine has broken down."},
+      {"Qabyuyan maşını aç.", "Open the dishwasher."},
+      {"Mən velosiped sürürəm.", "I ride a bicycle."},
+      {"Sən velosiped sürə bilirsən?", "Can you ride a bicycle?"},
+      {"Mən çamadanımı yığdım.", "I packed my suitcase."},
+      {"Sən çamadanı yığmısan?", "Have you packed the suitcase?"},
+      {"Mən pul çıxardım.", "I withdrew money."},
+      {"O, ağrıkəsici içmədi.", "He did not take a painkiller."},
+      {"Sən analiz vermisən?", "Have you had a test?"},
+      {"Diş həkimi dişimi plombladı.", "The dentist filled my tooth."},
+      {"Sürücü maşını saxladı.", "The driver stopped the car."},
+      {"Mən dəmiryol vağzalına getdim.", "I went to the railway station."},
   });
 }
 
