@@ -168,13 +168,13 @@ void ClauseSynthesis::findSubject() {
     compact();
     return;
   }
-  // The combination rules gave the third person's present the noun before it as its
-  // subject ("Oğlan kitablar oxuyur." The boy reads books): a plural or owned noun
-  // after that subject is the verb's object, not a second subject.
-  if ((predicateCodes == c::kPlainPresentVerb || predicateCodes == c::kNegatedPresentVerb) &&
-      predicateForm.find(u' ') != std::u16string::npos && !contains(predicateText, u"mub"))
-    return;
+  // The combination rules gave the third person's present the bare noun that opens the
+  // clause as its subject ("Oğlan kitablar oxuyur." The boy reads books): a bare plural
+  // after it is the verb's object, not a second subject.
+  const bool subjectTaken = (predicateCodes == c::kPlainPresentVerb || predicateCodes == c::kNegatedPresentVerb) &&
+                            predicateForm.find(u' ') != std::u16string::npos && !contains(predicateText, u"mub");
   for (int t = first; t <= last; ++t) {
+    if (subjectTaken && codes[t] == c::kPluralNoun) continue;
     if (!vrn::tblAzEnMubteda.Locate(codes[t] + "+" + predicateClass)) continue;
     subjectText = en[t];
     // Members joined by "və" (also "X da, Y da", which is read so) are many before a

@@ -196,6 +196,12 @@ TEST_F(ShippedEverydayVocabulary, EverydaySentencesReadTheirWords) {
       {"Diş həkimi dişimi plombladı.", "The dentist filled my tooth."},
       {"Sürücü maşını saxladı.", "The driver stopped the car."},
       {"Mən dəmiryol vağzalına getdim.", "I went to the railway station."},
+      // The garden, the farm and pastimes.
+      {"Bağban ağacları suvarır.", "The gardener waters the trees."},
+      {"Mən gülləri suvarmadım.", "I did not water the flowers."},
+      {"Nənəm toyuqlara dən verdi.", "My grandma gave grain to the chickens."},
+      {"Bacım rəsm çəkir.", "My sister draws."},
+      {"Sən rəsm çəkə bilirsən?", "Can you draw?"},
   });
 }
 
