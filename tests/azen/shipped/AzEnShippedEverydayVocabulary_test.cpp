@@ -71,7 +71,7 @@ TEST_F(ShippedEverydayVocabulary, ThePlaceOneGoesOutToTakesTo) {
   });
 }
 
-TEST_F(ShippedEverydayVocabulary, APluralObjectAfterTheSubjectOfThePresentStaysTheObject) {
+TEST_F(ShippedEverydayVocabulary, TheObjectBesideTheSubjectOfThePresentStaysTheObject) {
   expectTranslations({
       {"Şirkət yeni işçilər axtarır.", "The company is looking for new workers."},
       {"Oğlan kitablar oxuyur.", "The boy reads books."},
@@ -80,6 +80,12 @@ TEST_F(ShippedEverydayVocabulary, APluralObjectAfterTheSubjectOfThePresentStaysT
       {"Atam yeni işçilər axtarmır.", "My father is not looking for new workers."},
       {"Müəllim kitablar oxumur?", "Does the teacher not read books?"},
       {"Uşaq oyuncaqlarını yığır.", "The child collects his toys."},
+      // An owned subject before a bare object: the bare noun is the object.
+      {"Qonşumuz kitab oxuyur.", "Our neighbor reads a book."},
+      {"Onun qardaşı kitab oxuyur.", "His brother reads a book."},
+      {"Qonşumuz kitab oxumur.", "Our neighbor does not read a book."},
+      {"Onun qardaşı qəzet oxumur?", "Does his brother not read a newspaper?"},
+      {"Qonşularımız maşın alır.", "Our neighbors buy a car."},
       // A plural or owned subject keeps its verb.
       {"Uşaqlar kitab oxuyur.", "The children read a book."},
       {"Mənim dostlarım kinoya gedir.", "My friends go to the cinema."},
