@@ -48,6 +48,15 @@ TEST_F(ShippedEverydayVocabulary, TheDativeOfLateTravelAndInviteTakesItsPreposit
       {"Biz dağlara səyahət etdik.", "We traveled to the mountains."},
       {"Onlar Parisə səyahət edəcəklər.", "They will travel to Paris."},
       {"Mən onları toya dəvət etmədim.", "I did not invite them to the wedding."},
+      {"Qrupa yeni adam əlavə etdim.", "I added a new man to the group."},
+      {"Mən onu siyahıya əlavə etdim.", "I added him to the list."},
+      // The person one is angry at, apologizes to, sulks at, is jealous of.
+      {"Sən mənə niyə əsəbiləşdin?", "Why did you get angry at me?"},
+      {"O, məndən üzr istədi.", "He apologized to me."},
+      {"Mən ondan üzr istəmədim.", "I did not apologize to him."},
+      {"Qızım məndən küsüb.", "My daughter has sulked at me."},
+      {"O, məni qısqanır.", "He is jealous of me."},
+      {"O, səni qısqanmır.", "He is not jealous of you."},
       // The dative of catching an illness is the thing caught.
       {"Mən qripə yoluxdum.", "I caught the flu."},
       {"Kompüterim virusa yoluxub.", "My computer has caught the virus."},
@@ -188,6 +197,8 @@ TEST_F(ShippedEverydayVocabulary, EverydaySentencesReadTheirWords) {
       {"Mən itimə ad qoymadım.", "I did not name my dog."},
       {"İşıq pulunu ödədim.", "I paid the electricity bill."},
       {"Mən pul yığıram.", "I save money."},
+      {"Mən sənə səsli mesaj göndərdim.", "I sent you a voice message."},
+      {"Ekran şəkli göndər.", "Send a screenshot."},
       {"Bu sözün mənasını bilmirəm.", "I do not know the meaning of this word."},
       // The phrases of a thing and its verb: riding, packing, money, medicine, the car.
       {"Paltaryuyan maşın xarab olub.", "The washing machine has broken down."},
