@@ -239,8 +239,9 @@ inline constexpr vrn::AzForm kLateVerbStem("gecik");
 inline constexpr vrn::AzForm kLateBareGoals(" məktəb iş ");
 // Verb phrases whose dative is where or what to the subject goes or is asked ("dağlara
 // səyahət etdik" travelled to the mountains, "ad gününə dəvət etdi" invited ... to the
-// birthday), by their first word (blank-enclosed list).
-inline constexpr vrn::AzForm kDativeToPhraseHeads(" səyahət dəvət ");
+// birthday, "qrupa əlavə etdim" added ... to the group), by their first word
+// (blank-enclosed list).
+inline constexpr vrn::AzForm kDativeToPhraseHeads(" səyahət dəvət əlavə ");
 // Verbs whose bare noun right before them is the role they are done in, with "as"
 // ("müəllim işləyir" works as a teacher; blank-enclosed list).
 inline constexpr vrn::AzForm kAsRoleVerbStems(" işlə çalış ");

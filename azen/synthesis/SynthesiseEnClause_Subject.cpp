@@ -145,6 +145,14 @@ bool ClauseSynthesis::replaceHead(std::u16string_view prefix, std::u16string_vie
   return true;
 }
 
+namespace {
+// The slots of a verb form's English: its subject, the adverb after it and the object.
+constexpr std::u16string_view kSubjectSlot = u"mub";
+constexpr std::u16string_view kAdverbSlot = u" zrf ";
+constexpr std::u16string_view kObjectSlot = u"[4H]";
+constexpr std::u16string_view kNegatedDo = u" does not ";
+}  // namespace
+
 void ClauseSynthesis::findSubject() {
   if (first > last) return;
   for (int s = first; s <= last; ++s) {
@@ -168,13 +176,13 @@ void ClauseSynthesis::findSubject() {
     compact();
     return;
   }
-  // The combination rules gave the third person's present the noun before it as its
-  // subject ("Oğlan kitablar oxuyur." The boy reads books): a plural or owned noun
-  // after that subject is the verb's object, not a second subject.
-  if ((predicateCodes == c::kPlainPresentVerb || predicateCodes == c::kNegatedPresentVerb) &&
-      predicateForm.find(u' ') != std::u16string::npos && !contains(predicateText, u"mub"))
-    return;
+  // The combination rules gave the third person's present the bare noun that opens the
+  // clause as its subject ("Oğlan kitablar oxuyur." The boy reads books): a bare plural
+  // after it is the verb's object, not a second subject.
+  const bool subjectTaken = (predicateCodes == c::kPlainPresentVerb || predicateCodes == c::kNegatedPresentVerb) &&
+                            predicateForm.find(u' ') != std::u16string::npos && !contains(predicateText, u"mub");
   for (int t = first; t <= last; ++t) {
+    if (subjectTaken && codes[t] == c::kPluralNoun) continue;
     if (!vrn::tblAzEnMubteda.Locate(codes[t] + "+" + predicateClass)) continue;
     subjectText = en[t];
     // Members joined by "və" (also "X da, Y da", which is read so) are many before a
@@ -200,6 +208,18 @@ void ClauseSynthesis::findSubject() {
         !contains(subjectText, u"and") && !contains(subjectText, u",")) {
       subjectText.clear();
       return;
+    }
+    // An owned subject before a bare noun and the present: the bare noun the combination
+    // rules took for the subject is the object ("Qonşumuz kitab oxuyur." Our neighbor
+    // reads a book).
+    if (subjectTaken && !pluralTail(codes[t])) {
+      // The subject's place ends where the template goes on: its "does not" or the
+      // adverb slot.
+      const std::size_t slot = std::min(predicateText.find(kNegatedDo), predicateText.find(kAdverbSlot));
+      const std::size_t object = predicateText.find(kObjectSlot);
+      if (slot != std::u16string::npos && slot > 0 && object != std::u16string::npos && object > slot)
+        predicateText = std::u16string(kSubjectSlot) + predicateText.substr(slot, object - slot) +
+                        predicateText.substr(0, slot) + predicateText.substr(object + kObjectSlot.size());
     }
     subjectCodes = counted ? codes[t] + std::string(c::kPlural) : codes[t];
     removeWord(t, true);

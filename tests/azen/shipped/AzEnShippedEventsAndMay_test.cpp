@@ -86,7 +86,7 @@ TEST_F(ShippedEventsAndMay, AnInfinitiveBeforeOlmazOrOlar) {
   expectTranslations({
       {"Burada siqaret çəkmək olmaz.", "Smoking is not allowed here."},
       {"Burada danışmaq olmaz.", "Speaking is not allowed here."},
-      {"Burada maşın saxlamaq olmaz.", "It is not allowed to keep the car here."},
+      {"Burada maşın saxlamaq olmaz.", "It is not allowed to stop the car here."},
       {"Burada oturmaq olar?", "May I sit here?"},
       {"Burada oturmaq olar.", "You may sit here."},
   });

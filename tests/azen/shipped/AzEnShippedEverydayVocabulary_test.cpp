@@ -48,6 +48,15 @@ TEST_F(ShippedEverydayVocabulary, TheDativeOfLateTravelAndInviteTakesItsPreposit
       {"Biz dağlara səyahət etdik.", "We traveled to the mountains."},
       {"Onlar Parisə səyahət edəcəklər.", "They will travel to Paris."},
       {"Mən onları toya dəvət etmədim.", "I did not invite them to the wedding."},
+      {"Qrupa yeni adam əlavə etdim.", "I added a new man to the group."},
+      {"Mən onu siyahıya əlavə etdim.", "I added him to the list."},
+      // The person one is angry at, apologizes to, sulks at, is jealous of.
+      {"Sən mənə niyə əsəbiləşdin?", "Why did you get angry at me?"},
+      {"O, məndən üzr istədi.", "He apologized to me."},
+      {"Mən ondan üzr istəmədim.", "I did not apologize to him."},
+      {"Qızım məndən küsüb.", "My daughter has sulked at me."},
+      {"O, məni qısqanır.", "He is jealous of me."},
+      {"O, səni qısqanmır.", "He is not jealous of you."},
       // The dative of catching an illness is the thing caught.
       {"Mən qripə yoluxdum.", "I caught the flu."},
       {"Kompüterim virusa yoluxub.", "My computer has caught the virus."},
@@ -71,7 +80,7 @@ TEST_F(ShippedEverydayVocabulary, ThePlaceOneGoesOutToTakesTo) {
   });
 }
 
-TEST_F(ShippedEverydayVocabulary, APluralObjectAfterTheSubjectOfThePresentStaysTheObject) {
+TEST_F(ShippedEverydayVocabulary, TheObjectBesideTheSubjectOfThePresentStaysTheObject) {
   expectTranslations({
       {"Şirkət yeni işçilər axtarır.", "The company is looking for new workers."},
       {"Oğlan kitablar oxuyur.", "The boy reads books."},
@@ -80,6 +89,12 @@ TEST_F(ShippedEverydayVocabulary, APluralObjectAfterTheSubjectOfThePresentStaysT
       {"Atam yeni işçilər axtarmır.", "My father is not looking for new workers."},
       {"Müəllim kitablar oxumur?", "Does the teacher not read books?"},
       {"Uşaq oyuncaqlarını yığır.", "The child collects his toys."},
+      // An owned subject before a bare object: the bare noun is the object.
+      {"Qonşumuz kitab oxuyur.", "Our neighbor reads a book."},
+      {"Onun qardaşı kitab oxuyur.", "His brother reads a book."},
+      {"Qonşumuz kitab oxumur.", "Our neighbor does not read a book."},
+      {"Onun qardaşı qəzet oxumur?", "Does his brother not read a newspaper?"},
+      {"Qonşularımız maşın alır.", "Our neighbors buy a car."},
       // A plural or owned subject keeps its verb.
       {"Uşaqlar kitab oxuyur.", "The children read a book."},
       {"Mənim dostlarım kinoya gedir.", "My friends go to the cinema."},
@@ -182,7 +197,28 @@ TEST_F(ShippedEverydayVocabulary, EverydaySentencesReadTheirWords) {
       {"Mən itimə ad qoymadım.", "I did not name my dog."},
       {"İşıq pulunu ödədim.", "I paid the electricity bill."},
       {"Mən pul yığıram.", "I save money."},
+      {"Mən sənə səsli mesaj göndərdim.", "I sent you a voice message."},
+      {"Ekran şəkli göndər.", "Send a screenshot."},
       {"Bu sözün mənasını bilmirəm.", "I do not know the meaning of this word."},
+      // The phrases of a thing and its verb: riding, packing, money, medicine, the car.
+      {"Paltaryuyan maşın xarab olub.", "The washing machine has broken down."},
+      {"Qabyuyan maşını aç.", "Open the dishwasher."},
+      {"Mən velosiped sürürəm.", "I ride a bicycle."},
+      {"Sən velosiped sürə bilirsən?", "Can you ride a bicycle?"},
+      {"Mən çamadanımı yığdım.", "I packed my suitcase."},
+      {"Sən çamadanı yığmısan?", "Have you packed the suitcase?"},
+      {"Mən pul çıxardım.", "I withdrew money."},
+      {"O, ağrıkəsici içmədi.", "He did not take a painkiller."},
+      {"Sən analiz vermisən?", "Have you had a test?"},
+      {"Diş həkimi dişimi plombladı.", "The dentist filled my tooth."},
+      {"Sürücü maşını saxladı.", "The driver stopped the car."},
+      {"Mən dəmiryol vağzalına getdim.", "I went to the railway station."},
+      // The garden, the farm and pastimes.
+      {"Bağban ağacları suvarır.", "The gardener waters the trees."},
+      {"Mən gülləri suvarmadım.", "I did not water the flowers."},
+      {"Nənəm toyuqlara dən verdi.", "My grandma gave grain to the chickens."},
+      {"Bacım rəsm çəkir.", "My sister draws."},
+      {"Sən rəsm çəkə bilirsən?", "Can you draw?"},
   });
 }
 
