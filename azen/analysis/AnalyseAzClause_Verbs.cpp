@@ -647,7 +647,11 @@ void beAsARuleAndBecoming(ClauseView& c) {
                !lists::WeatherAdjectives.has(AzEnLowerCase(c.word(v - 1)))) {
       const std::size_t at = en.find(u" was/were ");
       if (at == std::u16string::npos) continue;
-      c.setEn(v, (en.substr(0, at) + u" became " + en.substr(at + 10)).substr(1));
+      // A sum of money is what a bill or a price came to ("Hesab on manat oldu." The
+      // bill came to ten manats).
+      const bool sum =
+          lists::MoneyUnits.has(AzEnLowerCase(c.stem(v - 1))) && c.en(v - 1).find(u' ') != std::u16string::npos;
+      c.setEn(v, (en.substr(0, at) + (sum ? u" came to " : u" became ") + en.substr(at + 10)).substr(1));
     }
   }
 }

@@ -274,6 +274,10 @@ inline constexpr vrn::AzForm kGuestWordText("qonaq");
 inline constexpr WordList GuestWord{kGuestWordText.view(), Match::Equal};
 inline constexpr vrn::AzForm kMoneyWordText("pul");
 inline constexpr WordList MoneyWord{kMoneyWordText.view(), Match::Equal};
+// The units of money a sum is counted in, the larger before the smaller ("beş manat
+// əlli qəpik", "on dollar iyirmi sent"), with the stem "qəpiy" of "qəpiyə".
+inline constexpr vrn::AzForm kMoneyUnitsText(" manat qəpik qəpiy dollar sent avro yevro rubl lirə funt ");
+inline constexpr WordList MoneyUnits{kMoneyUnitsText.view(), Match::Whole};
 inline constexpr WordList GenitiveStopWord{kGenitiveStopWordText.view(), Match::Equal};
 // Postpositions after a noun without a case: the "-ı" of a noun before them is its
 // owner's, never the accusative ("qardaşı ilə" with his brother).
@@ -596,6 +600,37 @@ inline constexpr vrn::AzForm kMaleTitlesAfterNameText(" müəllim bəy ");
 inline constexpr WordList MaleTitlesAfterName{kMaleTitlesAfterNameText.view(), Match::Whole};
 inline constexpr vrn::AzForm kFemaleTitlesAfterNameText(" xanım müəllimə ");
 inline constexpr WordList FemaleTitlesAfterName{kFemaleTitlesAfterNameText.view(), Match::Whole};
+
+// First names that are also common words ("Lalə" tulip, "Gül" flower and laugh, "Ulduz"
+// star, "Arzu" wish). A capitalised one inside a sentence is the name; opening it, the
+// name where a person's deed, case or title says so.
+inline constexpr vrn::AzForm kNameWordsText(
+    " lalə gül ulduz bahar nərgiz yasəmən çiçək aygün günay səma dəniz arzu ümid sevinc aslan "
+    "polad vüqar ilham mələk pəri şəfəq nur aydın bənövşə qızılgül zəfər qələbə məhəbbət vəfa "
+    "sədaqət səadət ülkər aynur günəş təranə nəğmə xəyal maral ceyran tərlan laçın şahin "
+    "ayan elnur nigar lətafət bəxtiyar cəsarət mətanət ismət hikmət "
+    "nəsib ləyaqət fəxri şövkət qüdrət qəmər sona zərif rəşad ");
+inline constexpr WordList NameWords{kNameWordsText.view(), Match::Whole};
+// Of those, the women's names.
+inline constexpr vrn::AzForm kFemaleNameWordsText(
+    " lalə gül ulduz bahar nərgiz yasəmən çiçək aygün günay səma arzu sevinc mələk pəri şəfəq nur "
+    "bənövşə qızılgül qələbə məhəbbət vəfa sədaqət səadət ülkər aynur günəş təranə nəğmə xəyal maral "
+    "ceyran ayan nigar lətafət mətanət ismət ləyaqət qəmər sona zərif ");
+inline constexpr WordList FemaleNameWords{kFemaleNameWordsText.view(), Match::Whole};
+// Of those, the ones whose thing comes and goes by itself ("Bahar gəldi." Spring came):
+// a verb of motion after them keeps the common word.
+inline constexpr vrn::AzForm kNameWordsOfNatureText(" bahar şəfəq səma dəniz nur ulduz günəş qələbə ");
+inline constexpr WordList NameWordsOfNature{kNameWordsOfNatureText.view(), Match::Whole};
+inline constexpr vrn::AzForm kMotionVerbStemsText(" gəl get ged qayıt keç bit başla çat ");
+inline constexpr WordList MotionVerbStems{kMotionVerbStemsText.view(), Match::Whole};
+// The deeds only a person does: their subject, or the one they are done to or with, is
+// a person ("Lalə mənə hədiyyə verdi.", "Gülə dedim", "Ulduzla getdik").
+inline constexpr vrn::AzForm kPersonVerbStemsText(
+    " ver de söylə danış yaz oxu işlə gəl get qayıt gözlə istə bişir sev bil düşün soruş oyna "
+    "gül ağla yat oyan evlən çalış öyrən öyrət köç apar gətir sat ödə otur gülümsə hazırla tanı "
+    "unut xatırla et vur görüş al ye iç geyin bax qaç zəng çağır dinlə izlə sür göndər göstər "
+    "tap bitir başla inan qorx darıx yorul gör anla eşit ged ed öyrəd ");
+inline constexpr WordList PersonVerbStems{kPersonVerbStemsText.view(), Match::Whole};
 
 // ---- number plurals, the ability verb, verb forms and translation choice ----
 inline constexpr vrn::AzForm kApproxWordText(" qədər ");

@@ -251,9 +251,14 @@ void ClauseSynthesis::goalDatives() {
   const bool addressed = inList(verb, wd::kAddressVerbStems.view());
   // A verb phrase is found by its first word ("zəng etdim").
   const std::string form = NarrowView(order ? words[last] : predicateForm);
-  const std::string head = AzEnLowerCase(form.substr(0, form.find(' ')));
-  const bool objectDative = inList(verb, wd::kDativeObjectVerbStems.view()) ||
-                            (head.size() < form.size() && inList(head, wd::kDativeObjectVerbStems.view()));
+  // The subject the combination rules joined before the phrase ("O zəng edir") is no
+  // word of it: every word before the verb is tried.
+  bool phraseObject = false;
+  for (std::size_t from = 0, blank = form.find(' '); blank != std::string::npos;
+       from = blank + 1, blank = form.find(' ', from))
+    phraseObject =
+        phraseObject || inList(AzEnLowerCase(form.substr(from, blank - from)), wd::kDativeObjectVerbStems.view());
+  const bool objectDative = inList(verb, wd::kDativeObjectVerbStems.view()) || phraseObject;
   const bool outing = inList(verb, wd::kGoingOutVerbStems.view());
   if (preposition.empty() && !addressed && !objectDative && !outing) return;
   bool removed = false;

@@ -1,0 +1,126 @@
+// First names that are also common words, sums of money in two units and prices, the
+// senses of "hesab" and "izlə" by their neighbours, a verb phrase's dative object after a
+// subject, and adjectives with the case they govern, over the shipped tables.
+#include "AzEnBuilders.h"
+
+#include <gtest/gtest.h>
+
+namespace azen::testing {
+namespace {
+
+using ShippedNamesMoneyAndSenses = ShippedAzEnTest;
+
+// A first name that is also a word: the name as the subject of a person's deed, in a
+// person's case, beside another name, before a title or a person as its predicate;
+// capitalised inside a sentence always.
+TEST_F(ShippedNamesMoneyAndSenses, AFirstNameThatIsAlsoAWordIsTheNameWhereAPersonIsMeant) {
+  expectTranslations({
+      {"Lalə mənə bir hədiyyə verdi.", "Lalə gave me a present."},
+      {"Gül bu gün gəlmədi.", "Gül did not come today."},
+      {"Ulduz məktəbdə işləyir.", "Ulduz works at the school."},
+      {"Bahar bizə məktub yazdı.", "Bahar wrote us a letter."},
+      {"Aslan sabah Bakıya gedəcək.", "Aslan will go to Baku tomorrow."},
+      {"Polad işləmir.", "Polad does not work."},
+      {"Lalənin qardaşı həkimdir.", "Lalə's brother is a doctor."},
+      {"Ulduzla kinoya getdik.", "We went to the cinema with Ulduz."},
+      {"Mən Lalə ilə danışdım.", "I spoke with Lalə."},
+      {"Dünən Arzu və Ümid bizə gəldilər.", "Arzu and Ümid came to us yesterday."},
+      {"Mələk mənim bacımdır.", "Mələk is my sister."},
+      {"Aydın müəllim bizə dərs deyir.", "Mr Aydın teaches us."},
+      {"Lalə Məmmədova bizə gəldi.", "Lalə Məmmədova came to us."},
+      {"Nərgiz anasına zəng etdi.", "Nargiz called her mother."},
+  });
+}
+
+// Where no person is meant the word keeps its sense: a plural, a nominal predicate, the
+// spring that comes, a count or a determiner before the noun; a bare verb stem alone is
+// the order.
+TEST_F(ShippedNamesMoneyAndSenses, TheCommonWordStaysWhereNoPersonIsMeant) {
+  expectTranslations({
+      {"Ulduzlar parlayır.", "The stars shine."},
+      {"Gül çox gözəldir.", "The flower is very beautiful."},
+      {"Bahar gəldi.", "The spring came."},
+      {"O, mənə bir gül verdi.", "He gave me a flower."},
+      {"Gül!", "Laugh!"},
+      {"O güldü.", "He laughed."},
+      {"Yaz!", "Write!"},
+  });
+}
+
+// A sum in two units is one amount in the written order, as the price in the dative,
+// as a predicate and after "oldu" (came to); a price before the thing bought follows it.
+TEST_F(ShippedNamesMoneyAndSenses, SumsInTwoUnitsAndPrices) {
+  expectTranslations({
+      {"Hesab otuz iki manat əlli qəpik oldu.", "The bill came to thirty-two manats fifty qapiks."},
+      {"Çörək bir manat əlli qəpikdir.", "The bread is one manat fifty qapiks."},
+      {"Kitab on beş manat qırx qəpik idi.", "The book was fifteen manats forty qapiks."},
+      {"Bilet üç manat iyirmi qəpik dəyər.", "The ticket costs three manats twenty qapiks."},
+      {"Mən bu köynəyi beş manat əlli qəpiyə aldım.", "I bought this shirt for five manats fifty qapiks."},
+      {"Mənə iyirmi qəpik lazımdır.", "I need twenty qapiks."},
+      {"O, beş manata su aldı.", "He bought water for five manats."},
+      {"Mən iki dollara su aldım.", "I bought water for two dollars."},
+      {"Mən on manata iki kitab aldım.", "I bought two books for ten manats."},
+      {"Mən beş manata təzə çörək aldım.", "I bought fresh bread for five manats."},
+      {"O, maşını on min manata satdı.", "He sold the car for ten thousand manats."},
+  });
+}
+
+// "hesab" is the bill one pays or brings, the account one opens or closes at a bank and
+// the score of a game.
+TEST_F(ShippedNamesMoneyAndSenses, BillAccountOrScore) {
+  expectTranslations({
+      {"Hesabı ödədik.", "We paid the bill."},
+      {"Hesabı ödəmədik.", "We did not pay the bill."},
+      {"Ofisiant hesabı gətirdi.", "The waitress brought the bill."},
+      {"Zəhmət olmasa, hesabı gətirin.", "Please bring the bill."},
+      {"Mən bankda hesab açdım.", "I opened an account at the bank."},
+      {"O, bankda yeni hesab açdı.", "He opened a new account at the bank."},
+      {"Hesabımı bağladım.", "I closed my account."},
+      {"Siz hesab açmısınız?", "Have you opened an account?"},
+  });
+}
+
+// "izlə" is watching a film, a series, a match or the news; following a person.
+TEST_F(ShippedNamesMoneyAndSenses, WatchingOrFollowing) {
+  expectTranslations({
+      {"Sən bu serialı izləyirsən?", "Are you watching this series?"},
+      {"Atam hər gün xəbərləri izləyir.", "My father watches the news every day."},
+      {"Mən matçı izləmədim.", "I did not watch the match."},
+      {"Polis onu izləyirdi.", "The police officer was following him."},
+      {"Həftədə iki dəfə idmana gedirəm.", "I go to the gym twice a week."},
+      {"O, hər səhər idmana gedir.", "He goes to the gym every morning."},
+  });
+}
+
+// The dative of "zəng et" and "kömək et" is the English object in every tense, also when
+// the subject stands before the phrase.
+TEST_F(ShippedNamesMoneyAndSenses, APhraseDativeIsTheObjectInEveryTense) {
+  expectTranslations({
+      {"O, anasına zəng vurdu.", "He called his mother."},
+      {"O, hər axşam anasına zəng edir.", "He calls his mother every evening."},
+      {"O hər axşam anasına zəng vurur.", "He calls his mother every evening."},
+      {"Mən hər gün nənəmə zəng edirəm.", "I call my grandma every day."},
+      {"Biz müəllimə kömək edirik.", "We help the teacher."},
+      {"O, anasına zəng etmir.", "He does not call his mother."},
+      {"Sən atana zəng edirsən?", "Do you call your father?"},
+  });
+}
+
+// An adjective takes the preposition of the case it governs; an ablative before another
+// adjective stays the comparison.
+TEST_F(ShippedNamesMoneyAndSenses, AnAdjectiveTakesThePrepositionOfItsCase) {
+  expectTranslations({
+      {"Mən heç kimə qəzəbli deyiləm.", "I am not angry with anybody."},
+      {"O, mənə qəzəblidir.", "He is angry with me."},
+      {"Müəllim çox qəzəbli idi.", "The teacher was very angry."},
+      {"O, səndən razıdır.", "He is pleased with you."},
+      {"Anam məndən çox razıdır.", "My mother is very pleased with me."},
+      {"Mən imtahana hazıram.", "I am ready for the exam."},
+      {"Biz səfərə hazırıq.", "We are ready for the trip."},
+      {"O, məndən böyükdür.", "He is bigger than me."},
+      {"Bu ev o evdən böyükdür.", "This house is bigger than that house."},
+  });
+}
+
+}  // namespace
+}  // namespace azen::testing
