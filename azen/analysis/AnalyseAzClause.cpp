@@ -50,6 +50,7 @@ constexpr Step kLexicalPasses[] = {
     {"a bare verb opening a nominal clause", passes::bareVerbOpeningANominalClause},
     // Before the comparison reads an ablative before an adjective as "than".
     {"cases governed by an adjective", passes::governedCases},
+    {"on the way", passes::onTheWay},
     {"surnames in -li", passes::surnamesInLi},
     {"homonymous numbers", passes::homonymousNumbers},
     {"titles before names", passes::titlesBeforeNames},

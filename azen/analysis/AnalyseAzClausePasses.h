@@ -123,6 +123,8 @@ void bareVerbOpeningANominalClause(ClauseView& c);
 // An adjective that governs a case takes its preposition ("ona qəzəbli" angry with him,
 // "səndən razı" pleased with you).
 void governedCases(ClauseView& c);
+// "yolda" of a deed is on the way ("Yolda dostumu gördüm." I saw my friend on the way).
+void onTheWay(ClauseView& c);
 // A capitalised word in -lı after a first name is the surname, not a noun with the
 // attribute suffix ("Ramin Səfərli" is no "Ramin with a trip").
 void surnamesInLi(ClauseView& c);

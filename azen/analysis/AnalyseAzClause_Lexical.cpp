@@ -310,31 +310,24 @@ struct GovernedCase {
   std::string_view caseCode;
   std::u16string_view english;
 };
-constexpr vrn::AzForm kGoverning0("qəzəbli");
-constexpr vrn::AzForm kGoverning1("acıqlı");
-constexpr vrn::AzForm kGoverning2("hazır");
-constexpr vrn::AzForm kGoverning3("aşiq");
-constexpr vrn::AzForm kGoverning4("oxşar");
-constexpr vrn::AzForm kGoverning5("bənzər");
-constexpr vrn::AzForm kGoverning6("sadiq");
-constexpr vrn::AzForm kGoverning7("razı");
-constexpr vrn::AzForm kGoverning8("narazı");
-constexpr vrn::AzForm kGoverning9("məmnun");
-constexpr vrn::AzForm kGoverning10("asılı");
-constexpr vrn::AzForm kGoverning11("xəbərdar");
+constexpr vrn::AzForm kAngry("qəzəbli");
+constexpr vrn::AzForm kCross("acıqlı");
+constexpr vrn::AzForm kReady("hazır");
+constexpr vrn::AzForm kSimilar("oxşar");
+constexpr vrn::AzForm kAlike("bənzər");
+constexpr vrn::AzForm kLoyal("sadiq");
+constexpr vrn::AzForm kPleased("razı");
+constexpr vrn::AzForm kUnhappy("narazı");
+constexpr vrn::AzForm kGlad("məmnun");
+constexpr vrn::AzForm kDependent("asılı");
+constexpr vrn::AzForm kAware("xəbərdar");
 constexpr GovernedCase kGovernedCases[] = {
-    {kGoverning0.view(), codes::kCase003, u"angry with"},
-    {kGoverning1.view(), codes::kCase003, u"angry with"},
-    {kGoverning2.view(), codes::kCase003, u"ready for"},
-    {kGoverning3.view(), codes::kCase003, u"in love with"},
-    {kGoverning4.view(), codes::kCase003, u"similar to"},
-    {kGoverning5.view(), codes::kCase003, u"similar to"},
-    {kGoverning6.view(), codes::kCase003, u"loyal to"},
-    {kGoverning7.view(), codes::kCase005, u"pleased with"},
-    {kGoverning8.view(), codes::kCase005, u"unhappy with"},
-    {kGoverning9.view(), codes::kCase005, u"pleased with"},
-    {kGoverning10.view(), codes::kCase005, u"dependent on"},
-    {kGoverning11.view(), codes::kCase005, u"aware of"},
+    {kAngry.view(), codes::kCase003, u"angry with"},      {kCross.view(), codes::kCase003, u"angry with"},
+    {kReady.view(), codes::kCase003, u"ready for"},       {kSimilar.view(), codes::kCase003, u"similar to"},
+    {kAlike.view(), codes::kCase003, u"similar to"},      {kLoyal.view(), codes::kCase003, u"loyal to"},
+    {kPleased.view(), codes::kCase005, u"pleased with"},  {kUnhappy.view(), codes::kCase005, u"unhappy with"},
+    {kGlad.view(), codes::kCase005, u"pleased with"},     {kDependent.view(), codes::kCase005, u"dependent on"},
+    {kAware.view(), codes::kCase005, u"aware of"},
 };
 
 }  // namespace
@@ -369,6 +362,35 @@ void azen::passes::governedCases(ClauseView& c) {
       c.setEn(j, en);
       c.setCodes(j, cs.substr(0, cs.size() - 3) + std::string(codes::kCase003));
     }
+  }
+}
+
+// "yolda" of a deed, with no word before it that names the road, is on the way ("Yolda
+// köhnə dostumu gördüm." I saw my old friend on the way); what is on the road is
+// there ("Yolda maşın var.", "Bu yolda çox maşın olur.").
+void azen::passes::onTheWay(ClauseView& c) {
+  static constexpr vrn::AzForm kOnTheWay("yolda");
+  static constexpr vrn::AzForm kExistence(" var yox ");
+  static constexpr vrn::AzForm kDemonstratives(" bu o həmin ");
+  // Deeds done in a place, not while going: playing, standing, staying, living, working.
+  static constexpr vrn::AzForm kDeedsInAPlace(" oyna dayan qal dur yaşa işlə park ");
+  const int n = c.n();
+  if (kit::classOf(c.codes(n)) != codes::kVerbClass || lists::BeVerbStem.has(AzEnLowerCase(c.stem(n))) ||
+      kit::holds(kDeedsInAPlace.view(), " " + AzEnLowerCase(c.stem(n)) + " "))
+    return;
+  for (int j = 1; j <= n; ++j)
+    if (kit::holds(kExistence.view(), " " + AzEnLowerCase(c.word(j)) + " ")) return;
+  for (int i = 1; i < n; ++i) {
+    if (AzEnLowerCase(c.word(i)) != kOnTheWay.view() || c.codes(i) != codes::kNoun079) continue;
+    if (i > 1 && c.punct(i - 1).empty()) {
+      const std::string_view before = kit::classOf(c.codes(i - 1));
+      if (before == codes::kAttributeClass || before == codes::kNumberClass ||
+          kit::holds(kDemonstratives.view(), " " + AzEnLowerCase(c.word(i - 1)) + " ") ||
+          kit::lastCode(c.codes(i - 1)) == codes::kGenitive)
+        continue;
+    }
+    c.setEn(i, u"on the way");
+    c.setCodes(i, codes::kAdverbClass);
   }
 }
 

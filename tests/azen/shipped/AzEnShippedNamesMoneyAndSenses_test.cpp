@@ -122,5 +122,54 @@ TEST_F(ShippedNamesMoneyAndSenses, AnAdjectiveTakesThePrepositionOfItsCase) {
   });
 }
 
+// "yolda" of a deed is on the way; a road named by a word before it, or what is on the
+// road, keeps the road; playing or stopping there too.
+TEST_F(ShippedNamesMoneyAndSenses, OnTheWayOrOnTheRoad) {
+  expectTranslations({
+      {"Məktəbə gedəndə yolda köhnə dostumu gördüm.", "When I went to school, I saw my old friend on the way."},
+      {"O, yolda çörək aldı.", "He bought bread on the way."},
+      {"Biz yolda danışdıq.", "We spoke on the way."},
+      {"Evə qayıdanda yolda Lalə ilə görüşdüm.", "When I returned home, I met Lalə on the way."},
+      {"Yolda maşın var.", "There is a car in the road."},
+      {"Uşaqlar yolda oynayırlar.", "The children play in the road."},
+      {"Maşın yolda dayandı.", "The car stopped in the road."},
+  });
+}
+
+// Lessons one does are homework, with the owner the possessive names; a school class
+// with its number is the grade one is in, and reading a book in the class stays
+// reading.
+TEST_F(ShippedNamesMoneyAndSenses, HomeworkAndTheGradeOneIsIn) {
+  expectTranslations({
+      {"Anam yemək bişirəndə mən dərslərimi edirdim.", "When my mother cooked, I was doing my homework."},
+      {"O, dərslərini etmədi.", "He did not do his homework."},
+      {"Qız dərslərini edir.", "The girl does her homework."},
+      {"Biz dərslərimizi etdik.", "We did our homework."},
+      {"Müəllim bizə dərs deyir.", "The teacher teaches us."},
+      {"Dərs saat doqquzda başlayır.", "The lesson starts at nine."},
+      {"Qızım səkkizinci sinifdə oxuyur.", "My daughter is in the eighth grade."},
+      {"O, beşinci sinifdə oxumur.", "He is not in the fifth grade."},
+      {"Biz eyni sinifdə oxuyurduq.", "We were in the same grade."},
+      {"Qardaşım onuncu sinifdə oxuyacaq.", "My brother will be in the tenth grade."},
+      {"Mən sinifdə kitab oxuyuram.", "I read a book in the class."},
+      {"Bacım ikinci kursda oxuyur.", "My sister studies in the second course."},
+  });
+}
+
+// A verb that is "be" and a word agrees with a plural noun subject in the present, with
+// its negation after "are".
+TEST_F(ShippedNamesMoneyAndSenses, BeAndAWordAfterAPluralNoun) {
+  expectTranslations({
+      {"Uşaqlar itdən qorxurlar.", "The children are afraid of the dog."},
+      {"Qızlar itdən qorxur.", "The girls are afraid of the dog."},
+      {"Uşaqlar itdən qorxmurlar.", "The children are not afraid of the dog."},
+      {"Uşaqlar həmişə itdən qorxmurlar.", "The children are not always afraid of the dog."},
+      {"Uşaqlar altıncı sinifdə oxuyurlar.", "The children are in the sixth grade."},
+      {"Uşaqlar itdən qorxacaqlar.", "The children will be afraid of the dog."},
+      {"Uşaqlar itdən qorxurdular.", "The children were afraid of the dog."},
+      {"Onlar itdən qorxurlar.", "They are afraid of the dog."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
