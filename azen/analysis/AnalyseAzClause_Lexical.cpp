@@ -190,8 +190,13 @@ bool verbOfAPerson(const ClauseView& c, int i, bool subject) {
   const std::string verb = lastVerbStem(c, i);
   if (verb.empty() || !lists::PersonVerbStems.has(verb)) return false;
   const std::string stem = AzEnLowerCase(c.stem(i));
-  // Spring comes, the sea goes: their motion is no person's.
-  if (subject && lists::NameWordsOfNature.has(stem) && lists::MotionVerbStems.has(verb)) return false;
+  // Spring comes, the sea goes: their motion is no person's, unless it has a goal
+  // ("Dəniz evə gəlmədi").
+  if (subject && lists::NameWordsOfNature.has(stem) && lists::MotionVerbStems.has(verb)) {
+    bool goal = false;
+    for (int j = i + 1; j < c.n(); ++j) goal = goal || kit::lastCode(c.codes(j)) == codes::kCase003;
+    if (!goal) return false;
+  }
   if (!subject) return true;
   // The subject of a deed of the third person: no person ending on the verb and no
   // personal pronoun before it.
@@ -219,14 +224,23 @@ bool openingName(const ClauseView& c, int i, std::string_view tail) {
   if (tail.empty()) {
     // "Aydın müəllim": a title after it.
     if (lists::MaleTitlesAfterName.has(next) || lists::FemaleTitlesAfterName.has(next)) return true;
-    // "Mələk mənim bacımdır.": a person as the predicate.
-    if (c.n() > i && kit::namesAPerson(c, c.n()) && kit::hasSuffixCode(c.codes(c.n()), codes::kPredicateForm))
-      return true;
+    // "Mələk mənim bacımdır.": a person as the predicate; where a person is or how one
+    // is ("Lalə işdə deyil.", "Polad məndən razı deyil.").
+    for (int j = c.n(); j > i && j >= c.n() - 1; --j) {
+      const std::string predicate = AzEnLowerCase(c.stem(j));
+      if ((kit::namesAPerson(c, j) && kit::hasSuffixCode(c.codes(j), codes::kPredicateForm)) ||
+          (kit::classOf(c.codes(j)) == codes::kAttributeClass && lists::PersonsStates.has(predicate)) ||
+          (kit::classOf(c.codes(j)) == codes::kNounClass && kit::hasSuffixCode(c.codes(j), codes::kCase079) &&
+           lists::PersonsPlaces.has(predicate)))
+        return true;
+    }
     return verbOfAPerson(c, i, true);
   }
   if (!kit::inList(kOpeningNameCases, tail)) return false;
   // "Lalənin qardaşı": the genitive of a person's kin.
-  if (tail == codes::kGenitive && kit::namesAPerson(c, i + 1)) return true;
+  if (tail == codes::kGenitive &&
+      (kit::namesAPerson(c, i + 1) || lists::PersonsThings.has(AzEnLowerCase(c.stem(i + 1)))))
+    return true;
   return verbOfAPerson(c, i, false);
 }
 

@@ -631,6 +631,19 @@ inline constexpr vrn::AzForm kPersonVerbStemsText(
     "unut xatırla et vur görüş al ye iç geyin bax qaç zəng çağır dinlə izlə sür göndər göstər "
     "tap bitir başla inan qorx darıx yorul gör anla eşit ged ed öyrəd ");
 inline constexpr WordList PersonVerbStems{kPersonVerbStemsText.view(), Match::Whole};
+// What a person has, after a name in the genitive ("Arzunun ad günü" Arzu's birthday,
+// "Ulduzun maşını"); where a person is, or how one is, as the predicate of a name
+// ("Lalə işdədir", "Polad məndən razı deyil").
+inline constexpr vrn::AzForm kPersonsThingsText(
+    " ad maşın telefon ev otaq kitab çanta dost rəfiq iş toy pul məktub şəkil paltar ayaqqabı "
+    "velosiped it pişik fikir səs sual cavab müəllim sinif yoldaş ");
+inline constexpr WordList PersonsThings{kPersonsThingsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kPersonsPlacesText(" ev iş məktəb universitet dərs ofis xəstəxana idarə ");
+inline constexpr WordList PersonsPlaces{kPersonsPlacesText.view(), Match::Whole};
+inline constexpr vrn::AzForm kPersonsStatesText(
+    " qəzəbli acıqlı razı narazı məmnun xoşbəxt bədbəxt yorğun xəstə ac tox məşğul hazır şad kədərli "
+    "evli subay gənc qoca ");
+inline constexpr WordList PersonsStates{kPersonsStatesText.view(), Match::Whole};
 
 // ---- number plurals, the ability verb, verb forms and translation choice ----
 inline constexpr vrn::AzForm kApproxWordText(" qədər ");

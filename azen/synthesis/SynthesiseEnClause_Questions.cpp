@@ -101,7 +101,9 @@ bool determined(const std::u16string& english) {
   const Tokens t = splitBlanks(english);
   if (t.empty()) return true;
   const std::u16string& head = t.front();
-  if (head[0] >= u'A' && head[0] <= u'Z') return true;
+  // A name, also one written with the letters of the language ("Ülkərə" to Ülkər).
+  if ((head[0] >= u'A' && head[0] <= u'Z') || std::u16string_view(u"ƏÜÖÇŞİĞ").find(head[0]) != std::u16string_view::npos)
+    return true;
   if (head[0] >= u'0' && head[0] <= u'9') return true;
   return oneOf(asciiLowered(head), {u"the", u"a", u"an", u"my", u"your", u"his", u"her", u"its",
                                     u"our", u"their", u"this", u"that", u"these", u"those",

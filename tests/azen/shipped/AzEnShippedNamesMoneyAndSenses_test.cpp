@@ -29,6 +29,22 @@ TEST_F(ShippedNamesMoneyAndSenses, AFirstNameThatIsAlsoAWordIsTheNameWhereAPerso
       {"Aydın müəllim bizə dərs deyir.", "Mr Aydın teaches us."},
       {"Lalə Məmmədova bizə gəldi.", "Lalə Məmmədova came to us."},
       {"Nərgiz anasına zəng etdi.", "Nargiz called her mother."},
+      {"Arzunun ad günü bazar günüdür.", "Arzu's birthday is Sunday."},
+      {"Ulduzun maşını yenidir.", "Ulduz's car is new."},
+      {"Dəniz hələ evə gəlməyib.", "Dəniz has not come home yet."},
+      {"Lalə bu gün işdə deyil.", "Lalə is not at work today."},
+      {"Polad məndən razı deyil.", "Polad is not pleased with me."},
+      {"Sevinc və Lalə bacıdırlar.", "Sevinc and Lalə are sisters."},
+  });
+}
+
+// A name written with the letters of the language takes no article from its case.
+TEST_F(ShippedNamesMoneyAndSenses, ANameInTheLettersOfTheLanguageTakesNoArticle) {
+  expectTranslations({
+      {"Sabah Ümidlə görüşəcəyəm.", "I will meet Ümid tomorrow."},
+      {"Sabah Zərnişanla görüşəcəyəm.", "I will meet Zərnişan tomorrow."},
+      {"Mən Ülkərə məktub yazdım.", "I wrote a letter to Ülkər."},
+      {"Mən Əsmərə zəng etdim.", "I called Əsmər."},
   });
 }
 
@@ -39,6 +55,8 @@ TEST_F(ShippedNamesMoneyAndSenses, TheCommonWordStaysWhereNoPersonIsMeant) {
   expectTranslations({
       {"Ulduzlar parlayır.", "The stars shine."},
       {"Gül çox gözəldir.", "The flower is very beautiful."},
+      {"Gülün rəngi qırmızıdır.", "The color of the flower is red."},
+      {"Dənizin suyu soyuqdur.", "The water of the sea is cold."},
       {"Bahar gəldi.", "The spring came."},
       {"O, mənə bir gül verdi.", "He gave me a flower."},
       {"Gül!", "Laugh!"},
