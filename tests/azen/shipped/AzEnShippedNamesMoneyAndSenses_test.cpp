@@ -98,9 +98,12 @@ TEST_F(ShippedNamesMoneyAndSenses, BillAccountOrScore) {
   });
 }
 
-// "izlə" is watching a film, a series, a match or the news; following a person.
+// "izlə" is watching a film, a series, a match or the news; following a person; a time
+// adverbial before the bare thing watched takes nothing of its article.
 TEST_F(ShippedNamesMoneyAndSenses, WatchingOrFollowing) {
   expectTranslations({
+      {"Onlar bütün gecə film izləyirdilər.", "They were watching a film all night."},
+      {"Onlar bütün gecə mahnı oxuyurdular.", "They were singing a song all night."},
       {"Sən bu serialı izləyirsən?", "Are you watching this series?"},
       {"Atam hər gün xəbərləri izləyir.", "My father watches the news every day."},
       {"Mən matçı izləmədim.", "I did not watch the match."},
