@@ -44,8 +44,13 @@ constexpr Step kLexicalPasses[] = {
     {"reduplicated converbs", passes::reduplicatedConverbs},
     {"backslash names", passes::backslashNames},
     // Before the first name joins its surname.
+    {"first names that are also words", passes::namesThatAreWords},
     {"female surnames", passes::femaleSurnames},
     {"names in a vowel", passes::namesInAVowel},
+    {"a bare verb opening a nominal clause", passes::bareVerbOpeningANominalClause},
+    // Before the comparison reads an ablative before an adjective as "than".
+    {"cases governed by an adjective", passes::governedCases},
+    {"on the way", passes::onTheWay},
     {"surnames in -li", passes::surnamesInLi},
     {"homonymous numbers", passes::homonymousNumbers},
     {"titles before names", passes::titlesBeforeNames},

@@ -113,6 +113,18 @@ void femaleSurnames(ClauseView& c);
 // A name in -a or -ə that opens its clause before a verb of the third person is the
 // subject, not a shorter name with the dative ("Musa gəldi." Musa came).
 void namesInAVowel(ClauseView& c);
+// A first name that is also a common word ("Lalə", "Gül", "Ulduz") is the name inside a
+// sentence, and opening it where a person's deed, case or title says so ("Lalə mənə
+// hədiyyə verdi." Lalə gave me a present; "Gül çox gözəldir." stays the flower).
+void namesThatAreWords(ClauseView& c);
+// A verb stem with a homonym opening a clause with no verb and a nominal predicate is
+// the noun ("Yaz çox gözəldir." Summer is very beautiful).
+void bareVerbOpeningANominalClause(ClauseView& c);
+// An adjective that governs a case takes its preposition ("ona qəzəbli" angry with him,
+// "səndən razı" pleased with you).
+void governedCases(ClauseView& c);
+// "yolda" of a deed is on the way ("Yolda dostumu gördüm." I saw my friend on the way).
+void onTheWay(ClauseView& c);
 // A capitalised word in -lı after a first name is the surname, not a noun with the
 // attribute suffix ("Ramin Səfərli" is no "Ramin with a trip").
 void surnamesInLi(ClauseView& c);
@@ -367,6 +379,7 @@ void setFlagDigit(ClauseView& c, int i, int digit, char value);
 void numberPluralsAndAbilityVerb(ClauseView& c);
 void numberPlurals(ClauseView& c);
 // A counted sum of money in the dative: the price ("for 50 thousand manats").
+void sumsInTwoUnits(ClauseView& c);
 void priceDatives(ClauseView& c);
 void abilityVerb(ClauseView& c);
 // The converb in -(y)a before "bil", read as a verb (AnalyseAzClause_Verbs.cpp).

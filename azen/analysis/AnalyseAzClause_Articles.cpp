@@ -102,8 +102,9 @@ bool determinedByPrevious(const ClauseView& c, int i) {
     return false;
   return classOf(before) == k::kNumberClass || lastCodeOrEmpty(before) == k::kGenitive ||
          c.flag(i - 1, k::kArticleFlagDigit) == k::kOwnArticleDigit ||
+         // A time adverbial before the noun ("bütün gecə" all night) determines no noun.
          (classOf(before) != k::kNounClass && classOf(before) != k::kConjunctionClass &&
-          inEnglishList(words::kEnglishDeterminers, firstWord(c.en(i - 1))));
+          classOf(before) != k::kAdverbClass && inEnglishList(words::kEnglishDeterminers, firstWord(c.en(i - 1))));
 }
 
 // A bare noun of time used as an adverb ("axşam" in the evening): neither subject

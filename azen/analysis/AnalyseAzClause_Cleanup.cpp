@@ -303,6 +303,35 @@ void codeCleanupAndContextHomonyms(ClauseView& c) {
   markLWithWordsBefore(c);
 }
 
+// A sum counted in two units of money is one amount, the larger unit first as written
+// ("otuz iki manat əlli qəpik" thirty-two manats fifty qapiks), whatever case or
+// predicate the second unit carries.
+void sumsInTwoUnits(ClauseView& c) {
+  const auto counted = [&](int i) {
+    return lists::MoneyUnits.has(AzEnLowerCase(c.stem(i))) && c.en(i).find(u' ') != std::u16string::npos;
+  };
+  for (int i = 1; i < c.n(); ++i) {
+    if (!counted(i) || !counted(i + 1) || !c.punct(i).empty()) continue;
+    if (c.codes(i) != k::kNounClass && c.codes(i) != k::kPluralNoun) continue;
+    // The second unit in the dative may already be the price ("for fifty qapiks").
+    if (kit::classOf(c.codes(i + 1)) != k::kNounClass &&
+        !(c.codes(i + 1) == k::kAttributeClass && c.en(i + 1).starts_with(u"for ")))
+      continue;
+    std::u16string first = c.en(i);
+    std::u16string second = c.en(i + 1);
+    std::u16string lead;
+    for (const std::u16string_view prefix : {u"-(the) ", u"for "})
+      if (second.starts_with(prefix)) {
+        lead = prefix;
+        second.erase(0, prefix.size());
+        break;
+      }
+    if (first.starts_with(u"-(the) ")) first.erase(0, 7);
+    c.mergeInto(i, i + 1, lead + first + u" " + second);
+    --i;
+  }
+}
+
 // A counted sum of money in the dative is the price: "for" ("Bu ev 50 min manata
 // satılır." This house is sold for 50 thousand manats); what a thing costs ("başa
 // gəlir") is said without it.
@@ -320,7 +349,12 @@ void priceDatives(ClauseView& c) {
     std::u16string en = c.en(i);
     if (en.starts_with(u"-(the) ")) en.erase(0, 7);
     c.setEn(i, cost ? en : u"for " + en);
-    c.setCodes(i, k::kAttributeClass);
+    // Before the thing bought (with its count or attribute) the price is said after it
+    // ("beş manata su aldım" I bought water for five manats): an adverbial, which no
+    // attribute pass joins to the noun.
+    const std::string_view next = classOf(c.codes(i + 1));
+    c.setCodes(i, next == k::kNounClass || next == k::kNumberClass || next == k::kAttributeClass ? k::kAdverbClass
+                                                                                             : k::kAttributeClass);
   }
 }
 

@@ -165,6 +165,249 @@ void azen::passes::namesInAVowel(ClauseView& c) {
   c.setFlags2(1, codes::kUnknownWordFlags2);
 }
 
+namespace {
+
+// The cases a name takes when a person is meant: the genitive, the dative, the
+// accusative, with (-la), the ablative, the locative and the predicate.
+constexpr std::string_view kNameCases = " 080 003 074 050 005 079 032 ";
+// Opening the sentence, only the cases a person's deed takes ("Gülə dedim", "Ulduzla
+// getdik"); "Baharda" stays in spring.
+constexpr std::string_view kOpeningNameCases = " 080 003 074 050 ";
+
+bool capitalised(const ClauseView& c, int i) {
+  const std::string w = c.word(i);
+  return !w.empty() && kit::holds(lists::CapitalLetters.text, w.substr(0, 1));
+}
+
+// The stem of the clause's last verb, written small ("zəng etdi": et).
+std::string lastVerbStem(const ClauseView& c, int after) {
+  for (int j = c.n(); j > after; --j)
+    if (kit::classOf(c.codes(j)) == codes::kVerbClass) return AzEnLowerCase(c.stem(j));
+  return {};
+}
+
+bool verbOfAPerson(const ClauseView& c, int i, bool subject) {
+  const std::string verb = lastVerbStem(c, i);
+  if (verb.empty() || !lists::PersonVerbStems.has(verb)) return false;
+  const std::string stem = AzEnLowerCase(c.stem(i));
+  // Spring comes, the sea goes: their motion is no person's, unless it has a goal
+  // ("Dəniz evə gəlmədi").
+  if (subject && lists::NameWordsOfNature.has(stem) && lists::MotionVerbStems.has(verb)) {
+    bool goal = false;
+    for (int j = i + 1; j < c.n(); ++j) goal = goal || kit::lastCode(c.codes(j)) == codes::kCase003;
+    if (!goal) return false;
+  }
+  if (!subject) return true;
+  // The subject of a deed of the third person: no person ending on the verb and no
+  // personal pronoun before it.
+  for (int j = c.n(); j > i; --j) {
+    if (kit::classOf(c.codes(j)) != codes::kVerbClass) continue;
+    const std::string& verbCodes = c.codes(j);
+    for (std::size_t at = 3; at + 3 <= verbCodes.size(); at += 3)
+      if (kit::inList(codes::kVerbPersonCodes, std::string_view(verbCodes).substr(at, 3))) return false;
+    break;
+  }
+  for (int j = i + 1; j <= c.n(); ++j)
+    if (c.codes(j) == codes::kPronounClass || c.codes(j) == codes::kPluralPronoun) {
+      static constexpr vrn::AzForm kSubjectPronouns(" mən sən o biz siz onlar ");
+      if (kit::holds(kSubjectPronouns.view(), " " + AzEnLowerCase(c.word(j)) + " ")) return false;
+    }
+  return true;
+}
+
+// Whether the capitalised word that opens the sentence is the name: a person's deed,
+// case, title or partner says so.
+bool openingName(const ClauseView& c, int i, std::string_view tail) {
+  const std::string next = AzEnLowerCase(c.stem(i + 1));
+  // "Lalə və Orxan", "Gül ilə Orxan": beside another name.
+  if (lists::CommaConjunctionWords.has(AzEnLowerCase(c.word(i + 1))) && capitalised(c, i + 2)) return true;
+  if (tail.empty()) {
+    // "Aydın müəllim": a title after it.
+    if (lists::MaleTitlesAfterName.has(next) || lists::FemaleTitlesAfterName.has(next)) return true;
+    // "Mələk mənim bacımdır.": a person as the predicate; where a person is or how one
+    // is ("Lalə işdə deyil.", "Polad məndən razı deyil.").
+    for (int j = c.n(); j > i && j >= c.n() - 1; --j) {
+      const std::string predicate = AzEnLowerCase(c.stem(j));
+      if ((kit::namesAPerson(c, j) && kit::hasSuffixCode(c.codes(j), codes::kPredicateForm)) ||
+          (kit::classOf(c.codes(j)) == codes::kAttributeClass && lists::PersonsStates.has(predicate)) ||
+          (kit::classOf(c.codes(j)) == codes::kNounClass && kit::hasSuffixCode(c.codes(j), codes::kCase079) &&
+           lists::PersonsPlaces.has(predicate)))
+        return true;
+    }
+    return verbOfAPerson(c, i, true);
+  }
+  if (!kit::inList(kOpeningNameCases, tail)) return false;
+  // "Lalənin qardaşı": the genitive of a person's kin.
+  if (tail == codes::kGenitive &&
+      (kit::namesAPerson(c, i + 1) || lists::PersonsThings.has(AzEnLowerCase(c.stem(i + 1)))))
+    return true;
+  return verbOfAPerson(c, i, false);
+}
+
+}  // namespace
+
+void azen::passes::namesThatAreWords(ClauseView& c) {
+  for (int i = 1; i <= c.n(); ++i) {
+    if (!capitalised(c, i)) continue;
+    const std::string word = c.word(i);
+    const std::string stem = AzEnLowerCase(c.stem(i));
+    if (stem.empty() || word.size() < stem.size() || !lists::NameWords.has(stem)) continue;
+    // A name of the names list keeps its own reading ("Nərgiz" Nargiz, hers); after a
+    // title the title's pass reads the name.
+    if (c.flag(i, codes::kFirstNameFlagDigit) == codes::kFirstNameMark ||
+        (i > 1 && c.codes(i - 1).starts_with(codes::kCodeAAA)))
+      continue;
+    const std::string& cs = c.codes(i);
+    const std::string_view cls = kit::classOf(cs);
+    const std::string_view tail = cs.size() > 3 ? std::string_view(cs).substr(3) : std::string_view{};
+    // The verb ("Gül" laugh) only bare; a noun or an adjective with one case ending.
+    if (cls == codes::kVerbClass) {
+      if (!tail.empty() || word.size() != stem.size() || c.n() < 2) continue;
+    } else if (cls != codes::kNounClass && cls != codes::kAttributeClass) {
+      continue;
+    } else if (!tail.empty() && (tail.size() != 3 || !kit::inList(kNameCases, tail))) {
+      continue;
+    }
+    if (i == 1 && !openingName(c, i, tail)) continue;
+    const std::string name = word.substr(0, stem.size());
+    c.setStem(i, name);
+    c.setEn(i, AzEnInternalToWide(name));
+    c.setSuffixCodes(i, tail);
+    c.setCodes(i, std::string(codes::kNounClass) + std::string(tail));
+    c.setStemCodes(i, codes::kNounClass);
+    // A capitalised surname after the first name joins it ("Lalə Məmmədova"); alone it
+    // is read as a name the dictionary lacks.
+    std::string flags(codes::kUnknownWordFlags);
+    if (i < c.n() && capitalised(c, i + 1) && c.punct(i).empty()) {
+      flags.assign(codes::kUnknownWordFlags.size(), '0');
+      flags[codes::kFirstNameFlagDigit - 1] = codes::kFirstNameMark;
+    }
+    c.setFlags(i, flags);
+    // A person, a woman by her name ("Nərgiz anasına" her mother).
+    std::string flags2(codes::kUnknownWordFlags2);
+    flags2[codes::kPersonFlag2Digit - 1] =
+        lists::FemaleNameWords.has(stem) ? codes::kFemaleNounMark : codes::kPersonNounMark;
+    c.setFlags2(i, flags2);
+    c.clearMark(i);
+  }
+}
+
+// A verb stem with a homonym opening a clause that has no verb and ends in a nominal
+// predicate or "var"/"yox", or before a verb with a tense, is the other reading ("Yaz
+// çox gözəldir." Spring is very beautiful; "Yaz gəldi." Spring came): an order has no
+// predicate of its own.
+void azen::passes::bareVerbOpeningANominalClause(ClauseView& c) {
+  const int n = c.n();
+  if (n < 2 || c.codes(1) != codes::kVerbClass || !c.markIs(1, "*") || c.word(1).size() != c.stem(1).size() ||
+      !c.punct(1).empty())
+    return;
+  // Before a verb with a tense or a person ("Yaz gəldi." Spring came) it is the
+  // subject; before another bare stem both are orders ("Get yat!").
+  bool verb = false;
+  for (int j = 2; j <= n; ++j) {
+    if (kit::classOf(c.codes(j)) != codes::kVerbClass) continue;
+    if (!kit::hasSuffixCodes(c.codes(j)) || c.codes(j) == codes::kVerbWith008) return;
+    verb = true;
+  }
+  const std::string& last = c.codes(n);
+  if (!verb && !kit::hasSuffixCode(last, codes::kPredicateForm) && !last.starts_with(codes::kVarClass)) return;
+  kit::readHomonym(c, 1, AzEnLowerCase(c.stem(1)), kit::MarkAfterReading::Clear, true);
+}
+
+namespace {
+
+// An adjective and the case of the one it is felt about or ready for, with the English
+// the adjective takes then ("qəzəbli" + dative: angry with; "razı" + ablative: pleased
+// with). The Azerbaijani in the engine's 8-bit form.
+struct GovernedCase {
+  std::string_view adjective;
+  std::string_view caseCode;
+  std::u16string_view english;
+};
+constexpr vrn::AzForm kAngry("qəzəbli");
+constexpr vrn::AzForm kCross("acıqlı");
+constexpr vrn::AzForm kReady("hazır");
+constexpr vrn::AzForm kSimilar("oxşar");
+constexpr vrn::AzForm kAlike("bənzər");
+constexpr vrn::AzForm kLoyal("sadiq");
+constexpr vrn::AzForm kPleased("razı");
+constexpr vrn::AzForm kUnhappy("narazı");
+constexpr vrn::AzForm kGlad("məmnun");
+constexpr vrn::AzForm kDependent("asılı");
+constexpr vrn::AzForm kAware("xəbərdar");
+constexpr GovernedCase kGovernedCases[] = {
+    {kAngry.view(), codes::kCase003, u"angry with"},      {kCross.view(), codes::kCase003, u"angry with"},
+    {kReady.view(), codes::kCase003, u"ready for"},       {kSimilar.view(), codes::kCase003, u"similar to"},
+    {kAlike.view(), codes::kCase003, u"similar to"},      {kLoyal.view(), codes::kCase003, u"loyal to"},
+    {kPleased.view(), codes::kCase005, u"pleased with"},  {kUnhappy.view(), codes::kCase005, u"unhappy with"},
+    {kGlad.view(), codes::kCase005, u"pleased with"},     {kDependent.view(), codes::kCase005, u"dependent on"},
+    {kAware.view(), codes::kCase005, u"aware of"},
+};
+
+}  // namespace
+
+// An adjective that governs a case takes its English preposition before the word in
+// that case ("Mən ona qəzəbliyəm." I am angry with him; "O, səndən razıdır." He is
+// pleased with you): the ablative is no comparison there, and the dative no goal.
+void azen::passes::governedCases(ClauseView& c) {
+  for (int i = 2; i <= c.n(); ++i) {
+    if (kit::classOf(c.codes(i)) != codes::kAttributeClass) continue;
+    const std::string stem = AzEnLowerCase(c.stem(i));
+    const GovernedCase* row = nullptr;
+    for (const GovernedCase& r : kGovernedCases)
+      if (r.adjective == stem) row = &r;
+    if (row == nullptr) continue;
+    // The complement stands before the adjective, past a degree word ("mənə çox qəzəbli").
+    int j = i - 1;
+    if (j > 1 && !c.mark(j).empty() && c.mark(j) == "#") --j;
+    const std::string& cs = c.codes(j);
+    if (cs.size() < 6 || kit::lastCode(cs) != row->caseCode || !c.punct(j).empty()) continue;
+    const std::string_view cls = kit::classOf(cs);
+    if (cls != codes::kNounClass && cls != codes::kPronounClass) continue;
+    c.setEn(i, row->english);
+    // A common noun there is a definite one ("imtahana hazır" ready for the exam).
+    const std::u16string& noun = c.en(j);
+    if (cls == codes::kNounClass && !noun.empty() && noun[0] >= u'a' && noun[0] <= u'z' &&
+        !noun.starts_with(u"the ") && !kit::suffixCodesHoldAny(cs, codes::kPossessiveCodes))
+      c.setEn(j, u"the " + noun);
+    if (row->caseCode == codes::kCase005) {
+      std::u16string en = c.en(j);
+      if (en.starts_with(u"from ")) en.erase(0, 5);
+      c.setEn(j, en);
+      c.setCodes(j, cs.substr(0, cs.size() - 3) + std::string(codes::kCase003));
+    }
+  }
+}
+
+// "yolda" of a deed, with no word before it that names the road, is on the way ("Yolda
+// köhnə dostumu gördüm." I saw my old friend on the way); what is on the road is
+// there ("Yolda maşın var.", "Bu yolda çox maşın olur.").
+void azen::passes::onTheWay(ClauseView& c) {
+  static constexpr vrn::AzForm kOnTheWay("yolda");
+  static constexpr vrn::AzForm kExistence(" var yox ");
+  static constexpr vrn::AzForm kDemonstratives(" bu o həmin ");
+  // Deeds done in a place, not while going: playing, standing, staying, living, working.
+  static constexpr vrn::AzForm kDeedsInAPlace(" oyna dayan qal dur yaşa işlə park ");
+  const int n = c.n();
+  if (kit::classOf(c.codes(n)) != codes::kVerbClass || lists::BeVerbStem.has(AzEnLowerCase(c.stem(n))) ||
+      kit::holds(kDeedsInAPlace.view(), " " + AzEnLowerCase(c.stem(n)) + " "))
+    return;
+  for (int j = 1; j <= n; ++j)
+    if (kit::holds(kExistence.view(), " " + AzEnLowerCase(c.word(j)) + " ")) return;
+  for (int i = 1; i < n; ++i) {
+    if (AzEnLowerCase(c.word(i)) != kOnTheWay.view() || c.codes(i) != codes::kNoun079) continue;
+    if (i > 1 && c.punct(i - 1).empty()) {
+      const std::string_view before = kit::classOf(c.codes(i - 1));
+      if (before == codes::kAttributeClass || before == codes::kNumberClass ||
+          kit::holds(kDemonstratives.view(), " " + AzEnLowerCase(c.word(i - 1)) + " ") ||
+          kit::lastCode(c.codes(i - 1)) == codes::kGenitive)
+        continue;
+    }
+    c.setEn(i, u"on the way");
+    c.setCodes(i, codes::kAdverbClass);
+  }
+}
+
 void azen::passes::surnamesInLi(ClauseView& c) {
   kit::walk(2, c.n(), [&](int i) {
     if (c.flag(i - 1, codes::kFirstNameFlagDigit) != codes::kFirstNameMark) return false;

@@ -478,6 +478,7 @@ void nounPhraseNumbers(ClauseView& c) {
   attributeLists(c);
   numbersIntoSlots(c);
   numbersWithNouns(c);
+  sumsInTwoUnits(c);
   priceDatives(c);
 }
 

@@ -557,9 +557,17 @@ void farDemonstrativeBeforeVerb(ClauseView& c) {
 // watched this film three times): the first verb after it, with no comma on the way.
 constexpr int kObjectPhraseReach = 4;
 int keptObjectVerb(ClauseView& c, vrn::TCommonTable& table, int i) {
+  // A first word in the locative ("sinifdə oxuyur" is in the grade) makes no phrase
+  // with a verb that has an object of its own between ("sinifdə kitab oxuyuram" read a
+  // book in the class).
+  const bool placed = kit::lastCode(c.codes(i)) == k::kCase079;
   for (int v = i + 2; v <= c.n() && v <= i + kObjectPhraseReach; ++v) {
     if (c.commaAfter(v - 1)) return 0;
+    if (placed && (classOf(c.codes(v - 1)) == k::kNounClass || classOf(c.codes(v - 1)) == k::kPronounClass)) return 0;
     if (classOf(c.codes(v)) != k::kVerbClass) continue;
+    // The word right before the verb makes its own phrase with it ("dərsi izah etdi"
+    // explained the lesson): nothing before it reaches the verb.
+    if (table.Locate(AzEnLowerCase(c.stem(v - 1)) + " " + AzEnLowerCase(c.stem(v)))) return 0;
     if (!table.Locate(AzEnLowerCase(c.stem(i)) + " " + AzEnLowerCase(c.stem(v))) ||
         table.FieldValue(2) != kObjectKept)
       return 0;
@@ -733,7 +741,11 @@ void beAsARuleAndBecoming(ClauseView& c) {
                !lists::WeatherAdjectives.has(AzEnLowerCase(c.word(v - 1)))) {
       const std::size_t at = en.find(u" was/were ");
       if (at == std::u16string::npos) continue;
-      c.setEn(v, (en.substr(0, at) + u" became " + en.substr(at + 10)).substr(1));
+      // A sum of money is what a bill or a price came to ("Hesab on manat oldu." The
+      // bill came to ten manats).
+      const bool sum =
+          lists::MoneyUnits.has(AzEnLowerCase(c.stem(v - 1))) && c.en(v - 1).find(u' ') != std::u16string::npos;
+      c.setEn(v, (en.substr(0, at) + (sum ? u" came to " : u" became ") + en.substr(at + 10)).substr(1));
     }
   }
 }

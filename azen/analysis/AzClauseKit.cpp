@@ -256,6 +256,18 @@ void azen::kit::takeHomonymReading(ClauseView& c, int i, MarkAfterReading mark, 
         own += before.substr(k);
         break;
       }
+  // The owner the possessive passes found for a third person possessive stays ("O,
+  // dərslərini etmədi." He did not do his homework).
+  for (const std::string_view owner : {codes::kPossessorHis, codes::kPossessorHer, codes::kPossessorIts,
+                                       codes::kPossessorTheir}) {
+    if (!hasSuffixCode(wholeBefore, owner)) continue;
+    for (std::size_t k = 0; k + 3 <= own.size(); k += 3)
+      if (std::string_view(own).substr(k, 3) == codes::kCode053) {
+        own.replace(k, 3, owner);
+        break;
+      }
+    break;
+  }
   c.appendCode(i, own);
 }
 

@@ -303,6 +303,10 @@ inline constexpr vrn::AzForm kGuestWordText("qonaq");
 inline constexpr WordList GuestWord{kGuestWordText.view(), Match::Equal};
 inline constexpr vrn::AzForm kMoneyWordText("pul");
 inline constexpr WordList MoneyWord{kMoneyWordText.view(), Match::Equal};
+// The units of money a sum is counted in, the larger before the smaller ("beş manat
+// əlli qəpik", "on dollar iyirmi sent"), with the stem "qəpiy" of "qəpiyə".
+inline constexpr vrn::AzForm kMoneyUnitsText(" manat qəpik qəpiy dollar sent avro yevro rubl lirə funt ");
+inline constexpr WordList MoneyUnits{kMoneyUnitsText.view(), Match::Whole};
 inline constexpr WordList GenitiveStopWord{kGenitiveStopWordText.view(), Match::Equal};
 // Postpositions after a noun without a case: the "-ı" of a noun before them is its
 // owner's, never the accusative ("qardaşı ilə" with his brother).
@@ -632,6 +636,50 @@ inline constexpr vrn::AzForm kMaleTitlesAfterNameText(" müəllim bəy ");
 inline constexpr WordList MaleTitlesAfterName{kMaleTitlesAfterNameText.view(), Match::Whole};
 inline constexpr vrn::AzForm kFemaleTitlesAfterNameText(" xanım müəllimə ");
 inline constexpr WordList FemaleTitlesAfterName{kFemaleTitlesAfterNameText.view(), Match::Whole};
+
+// First names that are also common words ("Lalə" tulip, "Gül" flower and laugh, "Ulduz"
+// star, "Arzu" wish). A capitalised one inside a sentence is the name; opening it, the
+// name where a person's deed, case or title says so.
+inline constexpr vrn::AzForm kNameWordsText(
+    " lalə gül ulduz bahar nərgiz yasəmən çiçək aygün günay səma dəniz arzu ümid sevinc aslan "
+    "polad vüqar ilham mələk pəri şəfəq nur aydın bənövşə qızılgül zəfər qələbə məhəbbət vəfa "
+    "sədaqət səadət ülkər aynur günəş təranə nəğmə xəyal maral ceyran tərlan laçın şahin "
+    "ayan elnur nigar lətafət bəxtiyar cəsarət mətanət ismət hikmət "
+    "nəsib ləyaqət fəxri şövkət qüdrət qəmər sona zərif rəşad ");
+inline constexpr WordList NameWords{kNameWordsText.view(), Match::Whole};
+// Of those, the women's names.
+inline constexpr vrn::AzForm kFemaleNameWordsText(
+    " lalə gül ulduz bahar nərgiz yasəmən çiçək aygün günay səma arzu sevinc mələk pəri şəfəq nur "
+    "bənövşə qızılgül qələbə məhəbbət vəfa sədaqət səadət ülkər aynur günəş təranə nəğmə xəyal maral "
+    "ceyran ayan nigar lətafət mətanət ismət ləyaqət qəmər sona zərif ");
+inline constexpr WordList FemaleNameWords{kFemaleNameWordsText.view(), Match::Whole};
+// Of those, the ones whose thing comes and goes by itself ("Bahar gəldi." Spring came):
+// a verb of motion after them keeps the common word.
+inline constexpr vrn::AzForm kNameWordsOfNatureText(" bahar şəfəq səma dəniz nur ulduz günəş qələbə ");
+inline constexpr WordList NameWordsOfNature{kNameWordsOfNatureText.view(), Match::Whole};
+inline constexpr vrn::AzForm kMotionVerbStemsText(" gəl get ged qayıt keç bit başla çat ");
+inline constexpr WordList MotionVerbStems{kMotionVerbStemsText.view(), Match::Whole};
+// The deeds only a person does: their subject, or the one they are done to or with, is
+// a person ("Lalə mənə hədiyyə verdi.", "Gülə dedim", "Ulduzla getdik").
+inline constexpr vrn::AzForm kPersonVerbStemsText(
+    " ver de söylə danış yaz oxu işlə gəl get qayıt gözlə istə bişir sev bil düşün soruş oyna "
+    "gül ağla yat oyan evlən çalış öyrən öyrət köç apar gətir sat ödə otur gülümsə hazırla tanı "
+    "unut xatırla et vur görüş al ye iç geyin bax qaç zəng çağır dinlə izlə sür göndər göstər "
+    "tap bitir başla inan qorx darıx yorul gör anla eşit ged ed öyrəd ");
+inline constexpr WordList PersonVerbStems{kPersonVerbStemsText.view(), Match::Whole};
+// What a person has, after a name in the genitive ("Arzunun ad günü" Arzu's birthday,
+// "Ulduzun maşını"); where a person is, or how one is, as the predicate of a name
+// ("Lalə işdədir", "Polad məndən razı deyil").
+inline constexpr vrn::AzForm kPersonsThingsText(
+    " ad maşın telefon ev otaq kitab çanta dost rəfiq iş toy pul məktub şəkil paltar ayaqqabı "
+    "velosiped it pişik fikir səs sual cavab müəllim sinif yoldaş ");
+inline constexpr WordList PersonsThings{kPersonsThingsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kPersonsPlacesText(" ev iş məktəb universitet dərs ofis xəstəxana idarə ");
+inline constexpr WordList PersonsPlaces{kPersonsPlacesText.view(), Match::Whole};
+inline constexpr vrn::AzForm kPersonsStatesText(
+    " qəzəbli acıqlı razı narazı məmnun xoşbəxt bədbəxt yorğun xəstə ac tox məşğul hazır şad kədərli "
+    "evli subay gənc qoca ");
+inline constexpr WordList PersonsStates{kPersonsStatesText.view(), Match::Whole};
 
 // ---- number plurals, the ability verb, verb forms and translation choice ----
 inline constexpr vrn::AzForm kApproxWordText(" qədər ");

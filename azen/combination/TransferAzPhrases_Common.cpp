@@ -218,7 +218,12 @@ std::u16string azen::comb::caseWordsBefore(const CombRun& r, int k, std::u16stri
   // A name takes no article from its case ("in Germany", "Tom" as the object): its
   // English is a word with a capital ("I" or a lone letter is none).
   const std::u16string& en = r.a.en[k];
-  const bool name = en.size() > 1 && en[0] >= u'A' && en[0] <= u'Z' && en[1] >= u'a' && en[1] <= u'z';
+  // A name the user wrote with the letters of the language ("Ümid", "Zərnişan") counts.
+  constexpr std::u16string_view kCapitals = u"ƏÜÖÇŞİĞ";
+  constexpr std::u16string_view kSmall = u"əüöçşığ";
+  const auto capital = [&](char16_t ch) { return (ch >= u'A' && ch <= u'Z') || kCapitals.find(ch) != kCapitals.npos; };
+  const auto small = [&](char16_t ch) { return (ch >= u'a' && ch <= u'z') || kSmall.find(ch) != kSmall.npos; };
+  const bool name = en.size() > 1 && capital(en[0]) && small(en[1]);
   const bool ownArticle = flags.size() >= digit && (flags[digit - 1] == codes::kOwnArticleDigit ||
                                                     flags[digit - 1] == codes::kKindArticleDigit);
   words = caseWordsOfVerb(r, k, std::move(words));

@@ -101,7 +101,9 @@ bool determined(const std::u16string& english) {
   const Tokens t = splitBlanks(english);
   if (t.empty()) return true;
   const std::u16string& head = t.front();
-  if (head[0] >= u'A' && head[0] <= u'Z') return true;
+  // A name, also one written with the letters of the language ("Ülkərə" to Ülkər).
+  if ((head[0] >= u'A' && head[0] <= u'Z') || std::u16string_view(u"ƏÜÖÇŞİĞ").find(head[0]) != std::u16string_view::npos)
+    return true;
   if (head[0] >= u'0' && head[0] <= u'9') return true;
   return oneOf(asciiLowered(head), {u"the", u"a", u"an", u"my", u"your", u"his", u"her", u"its",
                                     u"our", u"their", u"this", u"that", u"these", u"those",
@@ -252,9 +254,14 @@ void ClauseSynthesis::goalDatives() {
   const bool addressed = inList(verb, wd::kAddressVerbStems.view());
   // A verb phrase is found by its first word ("zəng etdim").
   const std::string form = NarrowView(order ? words[last] : predicateForm);
-  const std::string head = AzEnLowerCase(form.substr(0, form.find(' ')));
-  const bool objectDative = inList(verb, wd::kDativeObjectVerbStems.view()) ||
-                            (head.size() < form.size() && inList(head, wd::kDativeObjectVerbStems.view()));
+  // The subject the combination rules joined before the phrase ("O zəng edir") is no
+  // word of it: every word before the verb is tried.
+  bool phraseObject = false;
+  for (std::size_t from = 0, blank = form.find(' '); blank != std::string::npos;
+       from = blank + 1, blank = form.find(' ', from))
+    phraseObject =
+        phraseObject || inList(AzEnLowerCase(form.substr(from, blank - from)), wd::kDativeObjectVerbStems.view());
+  const bool objectDative = inList(verb, wd::kDativeObjectVerbStems.view()) || phraseObject;
   const bool outing = inList(verb, wd::kGoingOutVerbStems.view());
   if (preposition.empty() && !addressed && !objectDative && !outing) return;
   bool removed = false;

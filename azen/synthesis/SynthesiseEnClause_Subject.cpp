@@ -295,6 +295,30 @@ std::u16string pluralPredicate(const std::u16string& text, const std::u16string&
 }  // namespace
 
 void ClauseSynthesis::pluralVerbForm() {
+  // A verb whose English is "be" and a word ("qorxurlar" be afraid) in the plural
+  // present of a noun subject: "are" ("Uşaqlar itdən qorxurlar." The children are
+  // afraid of the dog; "qorxmurlar" are not afraid), as the pronoun "they" gets it.
+  const auto modalBefore = [&] {
+    const std::u16string padded = u" " + predicateText + u" ";
+    for (const std::u16string_view modal : {u" may ", u" might ", u" can ", u" could ", u" must ", u" should ",
+                                            u" will ", u" would ", u" to "})
+      if (contains(padded, modal)) return true;
+    return false;
+  };
+  if (pluralTail(subjectCodes) && endsWith(predicateCodes, c::kPlural) &&
+      startsWith(predicateCodes, c::kVerbClass) && !afterModal(predicateText) && !modalBefore() &&
+      (contains(predicateText, u" be* ") || startsWith(predicateText, u"be* "))) {
+    // "are" takes the negation and the adverb after it ("are not always afraid").
+    std::u16string padded = replaced(u" " + predicateText + u" ", u" be* ", u" are ");
+    const std::size_t are = padded.find(u" are ");
+    const std::size_t negation = padded.find(u" do not ");
+    const std::size_t from = negation != std::u16string::npos && negation < are ? negation : are;
+    std::u16string between = padded.substr(from, are - from);
+    if (from != are) between.erase(0, std::u16string_view(u" do not").size());
+    if (std::count(between.begin(), between.end(), u' ') <= 1)
+      padded = padded.substr(0, from) + (from != are ? u" are not" : u" are") + between + padded.substr(are + 4);
+    predicateText = trimmed(replaced(padded, u" zrf are ", u" are zrf "));
+  }
   if (!pluralTail(subjectCodes) || endsWith(predicateCodes, c::kPlural) ||
       !vrn::tblAzEnAzin.Locate(predicateCodes))
     return;

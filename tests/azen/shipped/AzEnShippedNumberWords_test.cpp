@@ -43,7 +43,7 @@ TEST_F(ShippedNumberWords, ANumberInSeveralWordsIsOneNumber) {
 TEST_F(ShippedNumberWords, AnOrdinalInSeveralWordsIsTheAttributeOfItsNoun) {
   expectTranslations({
       {"Qırx ikinci səhifəni oxudum.", "I read the forty-second page."},
-      {"O, on birinci sinifdə oxuyur.", "He reads in the eleventh class."},
+      {"O, on birinci sinifdə oxuyur.", "He is in the eleventh grade."},
       {"Yetmiş üçüncü otaq boşdur.", "The seventy-third room is empty."},
       {"Biz iki min on beşinci ildə Gəncədə yaşadıq.", "We lived in Ganja in 2015."},
   });

@@ -34,7 +34,7 @@ TEST_F(ShippedPossession, ThirdPersonPossessiveTakesTheSubjectAsOwner) {
       {"Şirkət öz işçilərinə pul verdi.", "The company gave money to its own workers."},
       {"Maşın qapısını açdı.", "He opened the car door."},
       // The cases keep their words before the determiner.
-      {"Qız anasına zəng edir.", "The girl calls to her mother."},
+      {"Qız anasına zəng edir.", "The girl calls her mother."},
       // No subject word: the verb's person. "I" owns no -(s)ı: someone else, "his".
       {"Kitabını oxuyur.", "He reads his book."},
       {"Məktublarını yazdılar.", "They wrote their letters."},
