@@ -839,6 +839,19 @@ inline constexpr WordList AwayVerbStems{kAwayVerbStemsText.view(), Match::Whole}
 inline constexpr vrn::AzForm kLastingVerbStemsText(
     " sev bil tanı istə yaşa işlə ol bəyən düşün inan qal otur dayan oxu ");
 inline constexpr WordList LastingVerbStems{kLastingVerbStemsText.view(), Match::Whole};
+// Verb stems of a deed that takes a while (cooking, reading, sleeping, working,
+// walking): in a "when" clause beside a past they are the past continuous ("Anam yemək
+// bişirəndə mən dərs edirdim." When my mother was cooking, I was doing lessons); a deed
+// done at a point keeps the simple past ("Evə çatanda zəng etdim." When I got home, I
+// called).
+inline constexpr vrn::AzForm kWhileDeedStemsText(
+    " bişir oxu yat işlə gəz yaz danış oyna ye iç bax gözlə qaç üz sür təmizlə yu dinlə çalış "
+    "düşün ağla hazırla geyin izlə öyrən dincəl axtar süpür ütülə toxu çək ");
+inline constexpr WordList WhileDeedStems{kWhileDeedStemsText.view(), Match::Whole};
+// The endings of the -arkən converb ("yeyərkən", "oxuyarkən"): the "when" clause of a
+// deed going on, "while" in English.
+inline constexpr vrn::AzForm kWhileConverbEndingsText(" rkən rkan ");
+inline constexpr WordList WhileConverbEndings{kWhileConverbEndingsText.view(), Match::EndsWith};
 // Verb stems of coming and going: their -an participle names one who came or went
 // ("gələn adam" "the man who came"); other verbs' -an participle is a present.
 inline constexpr vrn::AzForm kArrivalVerbStemsText(" gəl get ged çıx gir qayıt düş öl çat ");

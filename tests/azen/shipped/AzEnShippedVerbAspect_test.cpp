@@ -1,0 +1,53 @@
+// The verb's tense and aspect through the shipped tables, each in its variants (persons,
+// plural, owned nouns, negation, tense, a second clause): a "when" clause of a deed that
+// takes a while beside a past is the past continuous, a deed done at a point keeps the
+// simple past; the -arkən converb is "while"; a pronoun of the speaker or the hearer
+// gives the present "when" clause its person.
+#include "AzEnBuilders.h"
+
+#include <gtest/gtest.h>
+
+namespace azen::testing {
+namespace {
+
+class ShippedVerbAspect : public ShippedAzEnTest {};
+
+TEST_F(ShippedVerbAspect, AWhenClauseOfALastingDeedBesideAPastIsThePastContinuous) {
+  expectTranslations({
+      {"Anam yemək bişirəndə mən kitab oxuyurdum.", "When my mother was cooking, I was reading a book."},
+      {"Uşaqlar yatanda biz evi təmizləyirdik.", "When the children were sleeping, we were cleaning the house."},
+      {"Biz parkda gəzəndə yağış başladı.", "When we were walking in the park, the rain started."},
+      {"Mən kitab oxuyanda telefon zəng çaldı.", "When I was reading a book, the phone rang."},
+      {"Qardaşım oxuyanda heç kim danışmırdı.", "When my brother was reading, nobody was speaking."},
+      // A deed done at a point keeps the simple past, in the main clause's aspect or not.
+      {"O gələndə mən yatırdım.", "When he came, I was sleeping."},
+      {"Mən evə çatanda zəng etdim.", "When I got home, I called."},
+      {"Mən evdən çıxanda yağış yağırdı.", "When I left the house, it was raining."},
+      // Beside a present or a future the "when" clause is a present.
+      {"Anam yemək bişirəndə mən kitab oxuyuram.", "When my mother cooks, I read a book."},
+      {"Sən oxuyanda mən yatacağam.", "When you read, I will sleep."},
+  });
+}
+
+TEST_F(ShippedVerbAspect, TheArkenConverbIsWhileWithItsDeedGoingOn) {
+  expectTranslations({
+      {"Biz yemək yeyərkən qonaqlar gəldi.", "While we were eating, the guests came."},
+      {"Onlar işləyərkən mən gözləyirdim.", "While they were working, I was waiting."},
+      {"Atam maşın sürərkən radioya qulaq asırdı.", "While my father was driving a car, he was listening to the radio."},
+      {"Mən kitab oxuyarkən musiqiyə qulaq asıram.", "While I read a book, I listen to the music."},
+  });
+}
+
+TEST_F(ShippedVerbAspect, APronounGivesAPresentWhenClauseItsPerson) {
+  expectTranslations({
+      {"Mən evə gələndə yatıram.", "When I come home, I sleep."},
+      {"Sən gələndə biz yeyəcəyik.", "When you come, we will eat."},
+      {"Biz yeyəndə danışmırıq.", "When we eat, we do not speak."},
+      {"Siz gələndə mən evdə olacağam.", "When you come, I will be at home."},
+      {"Onlar gələndə biz gedəcəyik.", "When they come, we will go."},
+      {"Mən gələndə o yatırdı.", "When I came, he was sleeping."},
+  });
+}
+
+}  // namespace
+}  // namespace azen::testing
