@@ -34,6 +34,7 @@
 
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
 #include "azen/driver/ClausesOfTime.h"
 #include "azen/driver/unAzEnProcs.h"
@@ -85,6 +86,9 @@ bool sentenceGoesOnInPast(const std::string& word) {
 // The "when" verb at slot v tells a deed that was going on: the -arkən converb, or a
 // deed that takes a while ("bişirəndə", "oxuyanda", "yatanda").
 bool deedGoingOn(const ClauseView& c, int v) {
+  // "as soon as" tells the point the deed is done ("Uşaq yatan kimi" as soon as the
+  // child slept).
+  if (State.AsSoonAs) return false;
   return lists::WhileConverbEndings.has(AzEnLowerCase(c.word(v))) ||
          lists::WhileDeedStems.has(AzEnLowerCase(c.stem(v)));
 }

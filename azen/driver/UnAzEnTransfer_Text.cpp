@@ -7,6 +7,7 @@
 #include "azen/AzEnWords.h"
 #include "azen/synthesis/PostEditEnglish.h"
 #include "azen/driver/ForeignRuns.h"
+#include "azen/driver/ReportedSpeech.h"
 #include "azen/driver/unAzEnCumleniBol.h"
 #include "azen/driver/unAzEnProcs.h"
 #include "azen/driver/unAzEnProseduralar.h"
@@ -800,6 +801,7 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     calledFirst(State.AzEnSentence, called);
     azen::CommaPieces(State.AzEnSentence, leadIn);
     azen::TranslateAzEnFragment(State.AzEnSentence, translation);
+    azen::BackshiftReportedInside(translation);
     return called + leadIn + translation;
   }
   const std::size_t last = State.SentenceClauses.size() - 1;
@@ -860,6 +862,17 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
         english.ends_with(that) &&
         (wishAfterWant(previousEnglish, translation) || questionAfterAsk(previousEnglish, translation)))
       english.resize(english.size() - that.size());
+    // What was said, asked or known in the past moves back its tense ("O dedi ki, sabah
+    // gələcək." He said that he would come tomorrow).
+    if (i > 0 && i - 1 < State.ClauseSeparators.size() && leadIn.empty() &&
+        State.ClauseSeparators[i - 1] == azen::kThatClauseSeparator && azen::ReportsInThePast(previousEnglish))
+    {
+      azen::BackshiftReportedClause(translation, azen::AsksInThePast(previousEnglish));
+      // A state of the speaker said without a subject: "Anam dedi ki, yorğundur." My
+      // mother said that she is tired.
+      femaleSharedSubject(State.SentenceClauses[i - 1], clause, translation);
+    } else
+      azen::BackshiftReportedInside(translation);
     previousEnglish = leadIn + translation;
     State.ClauseAfterAnd = false;
     State.ClauseBeforeAnother = false;

@@ -2,7 +2,9 @@
 // plural, owned nouns, negation, tense, a second clause): a "when" clause of a deed that
 // takes a while beside a past is the past continuous, a deed done at a point keeps the
 // simple past; the -arkən converb is "while"; a pronoun of the speaker or the hearer
-// gives the present "when" clause its person.
+// gives the present "when" clause its person; coming or going with a companion or with
+// "da/də" is under way (the continuous), and going along with the speaker or the hearer
+// is coming.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +48,23 @@ TEST_F(ShippedVerbAspect, APronounGivesAPresentWhenClauseItsPerson) {
       {"Siz gələndə mən evdə olacağam.", "When you come, I will be at home."},
       {"Onlar gələndə biz gedəcəyik.", "When they come, we will go."},
       {"Mən gələndə o yatırdı.", "When I came, he was sleeping."},
+  });
+}
+
+TEST_F(ShippedVerbAspect, ComingOrGoingWithACompanionOrTooIsUnderWay) {
+  expectTranslations({
+      {"Mən də səninlə gedirəm.", "I am coming with you, too."},
+      {"Onlar da bizimlə gəlir.", "They are coming with us, too."},
+      {"Sən də bizimlə gəlirsən?", "Are you coming with us, too?"},
+      {"Mən səninlə gəlmirəm.", "I am not coming with you."},
+      {"Səninlə gəlirəm.", "I am coming with you."},
+      {"Mən də gəlirəm.", "I am coming, too."},
+      // Going along with anyone else stays going; a negation takes "either".
+      {"Onlar onunla gedir.", "They are going with him."},
+      {"O da gəlmir.", "He is not coming, either."},
+      // A habit and a subject alone keep the simple present.
+      {"Mən hər gün səninlə gedirəm.", "I go with you every day."},
+      {"Oğlan gəlir.", "The boy comes."},
   });
 }
 
