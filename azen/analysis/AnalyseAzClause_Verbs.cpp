@@ -146,7 +146,8 @@ enum class Negative { None, Never, Nobody, Nothing };
 Negative negativeWord(ClauseView& c, int i) {
   const std::string stem = AzEnLowerCase(c.stem(i));
   if (lists::NeverWord.has(stem) || lists::AnyWord.has(stem)) return Negative::Never;
-  if (lists::NobodyWord.has(stem) || lists::NoneWord.has(stem)) return Negative::Nobody;
+  if (lists::NobodyWord.has(stem) || lists::NobodyOtherWord.has(stem) || lists::NoneWord.has(stem))
+    return Negative::Nobody;
   if (lists::NothingWord.has(stem)) return Negative::Nothing;
   return Negative::None;
 }
@@ -884,7 +885,11 @@ void ongoingPresent(ClauseView& c) {
     int still = 0;
     for (int i = 1; i < v && !codes.starts_with(k::kNegatedPresentVerb); ++i)
       if (lists::StillWord.has(AzEnLowerCase(c.word(i))) && !c.commaAfter(i)) still = i;
-    const bool ongoing = posture || lists::OngoingPresentStems.has(stem) ||
+    // A phrase read as one word ("qar yağ" snow) goes on as its verb does ("Qar yağır."
+    // It is snowing).
+    const std::size_t phraseBlank = stem.rfind(' ');
+    const std::string verbStem = phraseBlank == std::string::npos ? stem : stem.substr(phraseBlank + 1);
+    const bool ongoing = posture || lists::OngoingPresentStems.has(verbStem) ||
                          (dynamic && (now || still > 0 || plannedTime(c) || orderBeside(c, v))) ||
                          (dynamic && question && secondPerson(codes) && asksAboutNow(c, v) &&
                           asksWhatGoesOn(c, v)) ||

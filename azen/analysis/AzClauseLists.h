@@ -661,12 +661,15 @@ inline constexpr WordList AbilityStem{kAbilityStemText.view(), Match::Equal};
 // alone is the noun ("O vaxt Bakıda yaşamırdıq." We were not living in Baku then).
 inline constexpr vrn::AzForm kNeverWordText(" heç vaxt ");
 inline constexpr vrn::AzForm kNobodyWordText(" heç kim ");
+// "heç kəs" is "heç kim" written the other way.
+inline constexpr vrn::AzForm kNobodyOtherWordText(" heç kəs ");
 inline constexpr vrn::AzForm kNoneWordText(" heç biri ");
 inline constexpr vrn::AzForm kNothingWordText(" heç nə ");
 // "heç" before a noun ("heç bir problem").
 inline constexpr vrn::AzForm kAnyWordText(" heç ");
 inline constexpr WordList NeverWord{kNeverWordText.view(), Match::Equal};
 inline constexpr WordList NobodyWord{kNobodyWordText.view(), Match::Equal};
+inline constexpr WordList NobodyOtherWord{kNobodyOtherWordText.view(), Match::Equal};
 inline constexpr WordList NoneWord{kNoneWordText.view(), Match::Equal};
 inline constexpr WordList NothingWord{kNothingWordText.view(), Match::Equal};
 // Subjects of "ol" that make it "happen" ("Nə oldu?" What happened?); matched whole,

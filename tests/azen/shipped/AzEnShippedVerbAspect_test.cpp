@@ -68,5 +68,27 @@ TEST_F(ShippedVerbAspect, ComingOrGoingWithACompanionOrTooIsUnderWay) {
   });
 }
 
+TEST_F(ShippedVerbAspect, SnowGoesOnLikeRainAndHecKesIsNobody) {
+  expectTranslations({
+      {"Qar yağır.", "It is snowing."},
+      {"Bu gün qar yağır?", "Is it snowing today?"},
+      {"Burada hər qış qar yağır.", "It snows here every winter."},
+      {"Heç kəs mənə inanmır.", "Nobody believes me."},
+      {"Heç kəs gəlmədi.", "Nobody came."},
+      {"Mən heç kəsə demədim.", "I did not tell anybody."},
+      {"Orada heç kəsi görmədim.", "I did not see anybody there."},
+  });
+}
+
+TEST_F(ShippedVerbAspect, TheSpeakersOwnOrderAfterDecidingOrPromisingIsTheInfinitive) {
+  expectTranslations({
+      {"Biz qərar verdik ki, getməyək.", "We decided not to go."},
+      {"Mən qərar verdim ki, bu gün işləməyim.", "I decided not to work today."},
+      {"Onlar razılaşdılar ki, sabah görüşək.", "They agreed to meet tomorrow."},
+      {"Mən söz verdim ki, gəlim.", "I promised to come."},
+      {"Biz söz verdik ki, kömək edək.", "We promised to help."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
