@@ -2583,6 +2583,69 @@ bool likerAsSubject(Sentence& s, const Form& collected, const std::string& verb)
   return false;
 }
 
+// "Bu mahnıdan xoşum gəlir." (I like this song): the liked thing in the ablative before
+// "xoş" with the liker's possessive and a form of "gəl" says what "Bu mahnı xoşuma gəlir."
+// says; it is written as the verb "xoşla" in the liker's person, the liked thing its
+// object in the accusative and the liker its subject ("Mən bu mahnını xoşlayıram."). A
+// genitive before the liked thing names the liker ("Onun bu filmdən xoşu gəlmədi." He
+// did not like this film). One expression per sentence.
+void likedFromAblative(std::string& text) {
+  static const std::pair<std::string, std::string_view> kForms[] = {
+      {vrn::azFromUtf8(" xoşumuz "), "our"}, {vrn::azFromUtf8(" xoşunuz "), "your"},
+      {vrn::azFromUtf8(" xoşları "), "their"}, {vrn::azFromUtf8(" xoşum "), "my"},
+      {vrn::azFromUtf8(" xoşun "), "your1"},  {vrn::azFromUtf8(" xoşu "), "his"}};
+  static const std::string kGel = vrn::azFromUtf8("gəl");
+  static const std::string kBack = vrn::azFromUtf8("dan");
+  static const std::string kFront = vrn::azFromUtf8("dən");
+  const std::string padded = " " + text + " ";
+  for (const auto& [form, possessor] : kForms) {
+    const std::size_t at = padded.find(form + kGel);
+    if (at == std::string::npos || at == 0) continue;
+    const std::size_t verbStart = at + form.size();
+    std::size_t verbEnd = verbStart;
+    while (verbEnd < padded.size() && padded[verbEnd] != ' ' && padded[verbEnd] != ',') ++verbEnd;
+    const std::string gel = padded.substr(verbStart, verbEnd - verbStart);
+    const std::size_t likedStart = padded.rfind(' ', at - 1) + 1;
+    const std::string likedWord = padded.substr(likedStart, at - likedStart);
+    if (likedWord.size() <= kBack.size() || (!likedWord.ends_with(kBack) && !likedWord.ends_with(kFront))) return;
+    const ExpressionSubject* e = nullptr;
+    for (const ExpressionSubject& row : kExpressionSubjects)
+      if (row.possessor == possessor) e = &row;
+    if (e == nullptr) return;
+    const std::string verb = likeVerbOf(gel, kGel.size());
+    const std::string person = vrn::azFromUtf8(endsWithPast(verb) ? e->pastEnding : e->presentEnding);
+    std::string before = padded.substr(0, likedStart);
+    const std::string liked = accusativeOf(likedWord.substr(0, likedWord.size() - kBack.size()));
+    // The liker: a genitive among the two words before the liked thing.
+    std::string subject = vrn::azFromUtf8(e->subject);
+    const std::string genitive = vrn::azFromUtf8(e->genitive);
+    bool named = false;
+    std::vector<WordSpan> words = wordsOf(before);
+    for (std::size_t k = words.size(); k > 0 && k + 2 > words.size(); --k) {
+      const std::string w = before.substr(words[k - 1].at, words[k - 1].size);
+      std::string owner = w == genitive ? subject : std::string();
+      if (owner.empty() && possessor == kExpressionSubjects[5].possessor) owner = genitiveOwner(w);
+      if (owner.empty()) continue;
+      subject = owner;
+      before.erase(words[k - 1].at, words[k - 1].size + 1);
+      named = true;
+      break;
+    }
+    // A subject already written stays as it is ("Mən bu filmdən xoşum gəlmədi.").
+    const std::vector<WordSpan> left = wordsOf(before);
+    const bool written =
+        !left.empty() && azen::AzEnLowerCase(before.substr(left[0].at, left[0].size)) ==
+                             azen::AzEnLowerCase(vrn::azFromUtf8(e->subject));
+    std::string out = before + liked + " " + withPerson(verb, person) + padded.substr(verbEnd);
+    if (named || !written) {
+      const std::size_t first = out.find_first_not_of(' ');
+      out.insert(first == std::string::npos ? out.size() : first, subject + " ");
+    }
+    text = out.substr(1, out.size() - 2);
+    return;
+  }
+}
+
 void collectExpression(Sentence& s) {
   const FormList& list = formList();
   State.PossessorWord.clear();
@@ -2680,6 +2743,7 @@ void azen::ApplySentenceRewrites() {
   if (capital) text[first] = static_cast<char>(text[first] + kCapitalToSmall);
   State.EitherInside = false;
   eitherOrElliptic(text);
+  likedFromAblative(text);
   // "Ya sən gəl, ya da mən gəlim." Either you come, or I come: the sentence's English
   // opens with "either"; the pair itself reads "or".
   const std::size_t opening = text.find_first_not_of(' ');

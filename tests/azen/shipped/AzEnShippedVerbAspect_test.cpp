@@ -90,5 +90,19 @@ TEST_F(ShippedVerbAspect, TheSpeakersOwnOrderAfterDecidingOrPromisingIsTheInfini
   });
 }
 
+TEST_F(ShippedVerbAspect, TheLikedThingInTheAblativeBeforeXosGelIsLiked) {
+  expectTranslations({
+      {"Onun bu mahnıdan xoşu gəlir.", "He likes this song."},
+      {"Mən bu filmdən xoşum gəlmədi.", "I did not like this film."},
+      {"Bu kitabdan xoşum gəldi.", "I liked this book."},
+      {"Sənin çaydan xoşun gəlir?", "Do you like tea?"},
+      {"Tomun bu şəhərdən xoşu gəlmir.", "Tom does not like this city."},
+      {"Bizim bu evdən xoşumuz gəlir.", "We like this house."},
+      {"Onlar bu oyundan xoşları gəldi.", "They liked this game."},
+      // The dative form says the same.
+      {"Bu mahnı mənim xoşuma gəlir.", "I like this song."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
