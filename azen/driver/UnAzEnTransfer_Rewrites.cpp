@@ -2646,6 +2646,101 @@ void likedFromAblative(std::string& text) {
   }
 }
 
+// The dative of a word ("it" itə, "məktəb" məktəbə, "su" suya).
+std::string dativeOf(const std::string& word) {
+  static constexpr vrn::AzForm kBackVowels("aıuoAIUO");
+  static constexpr vrn::AzForm kA("a");
+  static constexpr vrn::AzForm kE("ə");
+  static constexpr vrn::AzForm kY("y");
+  static constexpr vrn::AzForm kHard("kq");
+  static constexpr vrn::AzForm kSoft("yğ");
+  std::size_t vowels = 0;
+  char last = 0;
+  for (const char c : word)
+    if (isFormVowel(c)) {
+      ++vowels;
+      last = c;
+    }
+  if (vowels == 0) return word;
+  const std::string ending(kBackVowels.view().find(last) != std::string_view::npos ? kA.view() : kE.view());
+  std::string out = word;
+  if (isFormVowel(out.back())) return out + std::string(kY.view()) + ending;
+  const std::size_t hard = kHard.view().find(out.back());
+  if (hard != std::string_view::npos && vowels > 1) out.back() = kSoft.view()[hard];
+  return out + ending;
+}
+
+// "İtlərdən zəhləm gedir." (I hate dogs): the hated thing in the ablative before
+// "zəhlə" with the hater's possessive and a form of "get" says "nifrət et" (hate) in the
+// hater's person, the hated thing in the dative and a genitive before it the subject
+// ("Mən itlərə nifrət edirəm."; "Onun soyuqdan zəhləsi gedir." He hates the cold).
+void hatedFromAblative(std::string& text) {
+  struct Person {
+    const char* form;
+    const char* subject;
+    const char* genitive;
+    const char* present;
+    const char* past;
+  };
+  static const Person kForms[] = {{" zəhləmiz ", "biz", "bizim", "ik", "k"},
+                                  {" zəhləniz ", "siz", "sizin", "siniz", "niz"},
+                                  {" zəhlələri ", "onlar", "onların", "lər", "lər"},
+                                  {" zəhləm ", "mən", "mənim", "əm", "m"},
+                                  {" zəhlən ", "sən", "sənin", "sən", "n"},
+                                  {" zəhləsi ", "o", "onun", "", ""}};
+  static const std::string kGo = vrn::azFromUtf8("ge");
+  static const std::string kBack = vrn::azFromUtf8("dan");
+  static const std::string kFront = vrn::azFromUtf8("dən");
+  static const std::string kHate = vrn::azFromUtf8("nifrət");
+  static const std::string kPast = vrn::azFromUtf8("di");
+  static const std::string kFuture = vrn::azFromUtf8("k");
+  static const std::string kFutureSoft = vrn::azFromUtf8("y");
+  const std::string padded = " " + text + " ";
+  for (const Person& p : kForms) {
+    const std::string form = vrn::azFromUtf8(p.form);
+    const std::size_t at = padded.find(form + kGo);
+    if (at == std::string::npos || at == 0) continue;
+    const std::size_t verbStart = at + form.size();
+    std::size_t verbEnd = verbStart;
+    while (verbEnd < padded.size() && padded[verbEnd] != ' ' && padded[verbEnd] != ',') ++verbEnd;
+    // "gedir" edir, "getdi" etdi, "getmir" etmir.
+    std::string verb = padded.substr(verbStart + 1, verbEnd - verbStart - 1);
+    const std::size_t likedStart = padded.rfind(' ', at - 1) + 1;
+    const std::string hatedWord = padded.substr(likedStart, at - likedStart);
+    if (hatedWord.size() <= kBack.size() || (!hatedWord.ends_with(kBack) && !hatedWord.ends_with(kFront))) return;
+    const bool past = verb.ends_with(kPast);
+    const std::string person = vrn::azFromUtf8(past ? p.past : p.present);
+    if (!person.empty() && verb.ends_with(kFuture) && isFormVowel(person.front()))
+      verb.replace(verb.size() - 1, 1, kFutureSoft);
+    std::string before = padded.substr(0, likedStart);
+    std::string subject = vrn::azFromUtf8(p.subject);
+    const std::string genitive = vrn::azFromUtf8(p.genitive);
+    bool named = false;
+    std::vector<WordSpan> words = wordsOf(before);
+    for (std::size_t k = words.size(); k > 0 && k + 2 > words.size(); --k) {
+      const std::string w = before.substr(words[k - 1].at, words[k - 1].size);
+      std::string owner = w == genitive ? subject : std::string();
+      if (owner.empty() && person.empty()) owner = genitiveOwner(w);
+      if (owner.empty()) continue;
+      subject = owner;
+      before.erase(words[k - 1].at, words[k - 1].size + 1);
+      named = true;
+      break;
+    }
+    const std::vector<WordSpan> left = wordsOf(before);
+    const bool written = !left.empty() && azen::AzEnLowerCase(before.substr(left[0].at, left[0].size)) ==
+                                              azen::AzEnLowerCase(vrn::azFromUtf8(p.subject));
+    std::string out = before + dativeOf(hatedWord.substr(0, hatedWord.size() - kBack.size())) + " " + kHate + " " +
+                      verb + person + padded.substr(verbEnd);
+    if (named || !written) {
+      const std::size_t first = out.find_first_not_of(' ');
+      out.insert(first == std::string::npos ? out.size() : first, subject + " ");
+    }
+    text = out.substr(1, out.size() - 2);
+    return;
+  }
+}
+
 void collectExpression(Sentence& s) {
   const FormList& list = formList();
   State.PossessorWord.clear();
@@ -2744,6 +2839,7 @@ void azen::ApplySentenceRewrites() {
   State.EitherInside = false;
   eitherOrElliptic(text);
   likedFromAblative(text);
+  hatedFromAblative(text);
   // "Ya sən gəl, ya da mən gəlim." Either you come, or I come: the sentence's English
   // opens with "either"; the pair itself reads "or".
   const std::size_t opening = text.find_first_not_of(' ');

@@ -104,5 +104,15 @@ TEST_F(ShippedVerbAspect, TheLikedThingInTheAblativeBeforeXosGelIsLiked) {
   });
 }
 
+TEST_F(ShippedVerbAspect, TheHatedThingInTheAblativeBeforeZehleGetIsHated) {
+  expectTranslations({
+      {"İtlərdən zəhləm gedir.", "I hate dogs."},
+      {"Mənim bu mahnıdan zəhləm gedir.", "I hate this song."},
+      {"Biz yağışdan zəhləmiz getmir.", "We do not hate rain."},
+      {"Sənin qışdan zəhlən gedir?", "Do you hate winter?"},
+      {"Tomun məktəbdən zəhləsi gedirdi.", "Tom hated school."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
