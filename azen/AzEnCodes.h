@@ -823,7 +823,7 @@ inline constexpr PossessiveDeterminer kPossessiveDeterminers[] = {
 // the suffixes that make a verb a participle, verbal noun, passive or order, and the
 // person endings of the speaker and the hearer.
 inline constexpr std::string_view kDoneOrToBeDoneCodes = " 016 018 061 025 ";
-inline constexpr std::string_view kNonFiniteOrPassiveCodes = " 014 022 036 047 048 049 070 071 008 030 031 009 ";
+inline constexpr std::string_view kNonFiniteOrPassiveCodes = " 014 022 036 047 048 070 071 008 030 031 009 ";
 inline constexpr std::string_view kSpeakerOrHearerCodes = " 041 042 043 045 ";
 
 }  // namespace azen::codes

@@ -279,7 +279,8 @@ void comparisonAndModals(ClauseView& c);
 
 // ---- closing code rewrites ----
 void closingCodeRewrites(ClauseView& c);
-// The -anda verb of a "when" clause takes the past when the sentence goes on in the past.
+// The -anda verb of a "when" clause takes the past when the sentence goes on in the past,
+// the past continuous for a deed that takes a while and for the -arkən converb.
 void whenClauseTense(ClauseView& c);
 // The -(y)ıb converb takes the form of the predicate the sentence gave it.
 void converbTakesPredicateForm(ClauseView& c);

@@ -306,7 +306,8 @@ void negativeExistence(ClauseView& c, int p) {
   // is nothing in the house, "Burada kimsə yoxdur." There is nobody here.
   const std::string before = AzEnLowerCase(c.word(i));
   const bool nothing = lists::NothingWord.has(before);
-  const bool nobody = lists::NobodyWord.has(before) || lists::NoOneWord.has(before) || lists::SomebodyWord.has(before);
+  const bool nobody = lists::NobodyWord.has(before) || lists::NobodyOtherWord.has(before) ||
+                      lists::NoOneWord.has(before) || lists::SomebodyWord.has(before);
   if (s == codes::kPronounClass && (nothing || nobody)) {
     c.setCodes(p, codes::kVarClass);
     c.setEn(p, u"there is");

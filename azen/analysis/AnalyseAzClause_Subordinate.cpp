@@ -34,6 +34,7 @@
 
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/AzEnCodes.h"
+#include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
 #include "azen/driver/ClausesOfTime.h"
 #include "azen/driver/unAzEnProcs.h"
@@ -80,6 +81,16 @@ bool sentenceGoesOnInPast(const std::string& word) {
            tail.find(codes::kPerfect) != std::string_view::npos;
   }
   return false;
+}
+
+// The "when" verb at slot v tells a deed that was going on: the -arkən converb, or a
+// deed that takes a while ("bişirəndə", "oxuyanda", "yatanda").
+bool deedGoingOn(const ClauseView& c, int v) {
+  // "as soon as" tells the point the deed is done ("Uşaq yatan kimi" as soon as the
+  // child slept).
+  if (State.AsSoonAs) return false;
+  return lists::WhileConverbEndings.has(AzEnLowerCase(c.word(v))) ||
+         lists::WhileDeedStems.has(AzEnLowerCase(c.stem(v)));
 }
 
 // A verb code string with a tense or person after the class, other than the converb's.
@@ -522,13 +533,15 @@ void sharedObjectIsIt(ClauseView& c, int v, int first) {
 }
 
 // The finite codes of verb v: its negation (never -madan's), the past or the present,
-// the person.
-void makeFinite(ClauseView& c, int v, bool past, const std::string& person) {
+// the person. A deed going on in the past is the past continuous.
+void makeFinite(ClauseView& c, int v, bool past, const std::string& person, bool continuous = false) {
   std::string_view tail = kit::tailAfter(c.codes(v), codes::kVerbClass.size());
   const bool negated = tail.starts_with(codes::kCode037) &&
                        tail.substr(codes::kCode037.size()) != codes::kWithoutConverb;
-  c.setCodes(v, std::string(codes::kVerbClass) + std::string(negated ? codes::kCode037 : "") +
-                    std::string(past ? codes::kSimplePast : codes::kPresent) + person);
+  const std::string tense = past && continuous ? std::string(codes::kPresent) + std::string(codes::kSimplePast)
+                            : past             ? std::string(codes::kSimplePast)
+                                               : std::string(codes::kPresent);
+  c.setCodes(v, std::string(codes::kVerbClass) + std::string(negated ? codes::kCode037 : "") + tense + person);
 }
 
 }  // namespace
@@ -552,10 +565,20 @@ void clausesOfTime(ClauseView& c) {
       // A "when" clause without a subject has the subject of the rest of the sentence:
       // "Evə gələndə zəng etdim." When I came home, I called. For the third person the
       // -anda form's own way stays (its tense comes with the closing rewrites).
-      if (!rest.person.empty()) makeFinite(c, v, rest.past, rest.person);
+      if (!rest.person.empty()) makeFinite(c, v, rest.past, rest.person, deedGoingOn(c, v));
       else if (!anda) c.setCodes(v, codes::kVerbWhenForm);
       c.setSuffixCodes(v, codes::kWhenForm);
       continue;
+    }
+    // A pronoun of the speaker or the hearer before an -anda verb of the present gives
+    // it its person ("Mən evə gələndə yatıram." When I come home, I sleep); a past
+    // takes its tense in the closing pass.
+    if (anda && subject != 0 && !rest.past) {
+      const std::string person = finitePerson(c, subject, owner);
+      if (!person.empty() && person != codes::kPlural) {
+        makeFinite(c, v, false, person);
+        c.setSuffixCodes(v, codes::kWhenForm);
+      }
     }
     if (anda || (subject == 0 && owner.empty())) continue;
     // What a clause of "since" tells is over: "Sən getdiyindən bəri" since you left.
@@ -685,7 +708,10 @@ void personalParticipleClauses(ClauseView& c) {
 void whenClauseTense(ClauseView& c) {
   for (int i = 1; i <= c.n(); ++i) {
     if (c.codes(i) != codes::kVerbWhenForm) continue;
-    if (sentenceGoesOnInPast(c.word(i))) c.setCodes(i, std::string(codes::kVerbPast));
+    if (!sentenceGoesOnInPast(c.word(i))) continue;
+    c.setCodes(i, deedGoingOn(c, i) ? std::string(codes::kVerbClass) + std::string(codes::kPresent) +
+                                          std::string(codes::kSimplePast)
+                                    : std::string(codes::kVerbPast));
   }
 }
 

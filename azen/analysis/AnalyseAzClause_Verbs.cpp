@@ -146,7 +146,8 @@ enum class Negative { None, Never, Nobody, Nothing };
 Negative negativeWord(ClauseView& c, int i) {
   const std::string stem = AzEnLowerCase(c.stem(i));
   if (lists::NeverWord.has(stem) || lists::AnyWord.has(stem)) return Negative::Never;
-  if (lists::NobodyWord.has(stem) || lists::NoneWord.has(stem)) return Negative::Nobody;
+  if (lists::NobodyWord.has(stem) || lists::NobodyOtherWord.has(stem) || lists::NoneWord.has(stem))
+    return Negative::Nobody;
   if (lists::NothingWord.has(stem)) return Negative::Nothing;
   return Negative::None;
 }
@@ -903,7 +904,58 @@ std::u16string progressiveEnglish(const std::u16string& en) {
     verb = baseOfThirdPerson(en.substr(head, end - head));
   }
   if (verb.empty() || verb == u"be" || verb == u"mub" || verb == u"have") return {};
+  // The adverb slot goes after "be" ("The children are also coming").
+  if (head >= kSlot.size() && en.compare(head - kSlot.size(), kSlot.size(), kSlot) == 0)
+    return en.substr(0, head - kSlot.size()) + u"be* " + std::u16string(kSlot) + EnIngForm(verb) + en.substr(end);
   return en.substr(0, head) + u"be* " + EnIngForm(verb) + en.substr(end);
+}
+
+// Coming or going with nothing beside it but its subject and a companion, or its subject
+// and "da/də" ("Mən də səninlə gedirəm." I am coming with you too; "Onlar da gəlir." They
+// are coming too): the deed under way. A place, a time or any other word keeps the simple
+// present.
+bool onlyPronounsBeside(const ClauseView& c, int v) {
+  bool subject = false;
+  bool companion = false;
+  for (int i = 1; i <= c.n(); ++i) {
+    if (i == v) continue;
+    const std::string& codes = c.codes(i);
+    // A noun or a name of its own in the nominative is the subject too ("Uşaqlar da
+    // bizimlə gəlir." The children are coming with us too).
+    if (codes == k::kNounClass || codes == std::string(k::kNounClass) + std::string(k::kPlural)) {
+      subject = true;
+      continue;
+    }
+    if (classOf(codes) != k::kPronounClass) return false;
+    if (codes == k::kPronounClass || codes == std::string(k::kPronounClass) + std::string(k::kPlural)) {
+      subject = true;
+      continue;
+    }
+    if (kit::lastCode(codes) != k::kWith050) return false;
+    companion = true;
+  }
+  // A subject alone says it as a fact ("O gəlir." He comes); with "da/də" or a
+  // companion it is the deed under way.
+  return companion || (subject && State.TrailingWord == u"too");
+}
+
+// Going along with the speaker or the hearer is coming in English ("Mən səninlə
+// gedirəm." I am coming with you; "Sən də bizimlə gedirsən?" Are you coming with us
+// too?); with anyone else it stays going.
+void goingAlongIsComing(ClauseView& c, int v) {
+  static constexpr std::u16string_view kGo = u"go*";
+  const std::size_t go = c.en(v).find(kGo);
+  if (go == std::u16string::npos) return;
+  for (int i = 1; i <= c.n(); ++i) {
+    if (i == v || classOf(c.codes(i)) != k::kPronounClass || kit::lastCode(c.codes(i)) != k::kWith050) continue;
+    const std::u16string& with = c.en(i);
+    if (with == u"with you" || with == u"with us" || with == u"with me") {
+      std::u16string en = c.en(v);
+      en.replace(go, kGo.size(), u"come*");
+      c.setEn(v, en);
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -931,14 +983,19 @@ void ongoingPresent(ClauseView& c) {
     int still = 0;
     for (int i = 1; i < v && !codes.starts_with(k::kNegatedPresentVerb); ++i)
       if (lists::StillWord.has(AzEnLowerCase(c.word(i))) && !c.commaAfter(i)) still = i;
-    const bool ongoing = posture || lists::OngoingPresentStems.has(stem) ||
+    // A phrase read as one word ("qar yağ" snow) goes on as its verb does ("Qar yağır."
+    // It is snowing).
+    const std::size_t phraseBlank = stem.rfind(' ');
+    const std::string verbStem = phraseBlank == std::string::npos ? stem : stem.substr(phraseBlank + 1);
+    const bool ongoing = posture || lists::OngoingPresentStems.has(verbStem) ||
                          (dynamic && (now || still > 0 || plannedTime(c) || orderBeside(c, v))) ||
                          (dynamic && question && secondPerson(codes) && asksAboutNow(c, v) &&
                           asksWhatGoesOn(c, v)) ||
                          // Coming or going said alone is under way ("Gəlirəm!" I am coming!;
                          // "Gedirik." We are going), asked with "who" too ("Kim gəlir?").
                          (lists::ComingGoingStems.has(stem) &&
-                          (c.n() == 1 || (question && v == 2 && c.n() == 2 && lists::WhoWord.has(AzEnLowerCase(c.word(1)))))) ||
+                          (c.n() == 1 || onlyPronounsBeside(c, v) ||
+                           (question && v == 2 && c.n() == 2 && lists::WhoWord.has(AzEnLowerCase(c.word(1)))))) ||
                          (lists::ComingGoingStems.has(stem) && question && secondPerson(codes) &&
                           asksAboutNow(c, v));
     if (!ongoing || !holdsItsPronoun(codes, c.en(v))) continue;
@@ -947,6 +1004,7 @@ void ongoingPresent(ClauseView& c) {
       habitRead = true;
     }
     if (habit) return;
+    if (lists::ComingGoingStems.has(stem)) goingAlongIsComing(c, v);
     std::u16string english = progressiveEnglish(c.en(v));
     if (english.empty()) continue;
     if (still > 0 && english.find(u"be* ") != std::u16string::npos) {

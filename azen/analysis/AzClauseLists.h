@@ -745,12 +745,15 @@ inline constexpr WordList AbilityStem{kAbilityStemText.view(), Match::Equal};
 // alone is the noun ("O vaxt Bakıda yaşamırdıq." We were not living in Baku then).
 inline constexpr vrn::AzForm kNeverWordText(" heç vaxt ");
 inline constexpr vrn::AzForm kNobodyWordText(" heç kim ");
+// "heç kəs" is "heç kim" written the other way.
+inline constexpr vrn::AzForm kNobodyOtherWordText(" heç kəs ");
 inline constexpr vrn::AzForm kNoneWordText(" heç biri ");
 inline constexpr vrn::AzForm kNothingWordText(" heç nə ");
 // "heç" before a noun ("heç bir problem").
 inline constexpr vrn::AzForm kAnyWordText(" heç ");
 inline constexpr WordList NeverWord{kNeverWordText.view(), Match::Equal};
 inline constexpr WordList NobodyWord{kNobodyWordText.view(), Match::Equal};
+inline constexpr WordList NobodyOtherWord{kNobodyOtherWordText.view(), Match::Equal};
 inline constexpr WordList NoneWord{kNoneWordText.view(), Match::Equal};
 inline constexpr WordList NothingWord{kNothingWordText.view(), Match::Equal};
 // Subjects of "ol" that make it "happen" ("Nə oldu?" What happened?); matched whole,
@@ -924,6 +927,19 @@ inline constexpr WordList AwayVerbStems{kAwayVerbStemsText.view(), Match::Whole}
 inline constexpr vrn::AzForm kLastingVerbStemsText(
     " sev bil tanı istə yaşa işlə ol bəyən düşün inan qal otur dayan oxu ");
 inline constexpr WordList LastingVerbStems{kLastingVerbStemsText.view(), Match::Whole};
+// Verb stems of a deed that takes a while (cooking, reading, sleeping, working,
+// walking): in a "when" clause beside a past they are the past continuous ("Anam yemək
+// bişirəndə mən dərs edirdim." When my mother was cooking, I was doing lessons); a deed
+// done at a point keeps the simple past ("Evə çatanda zəng etdim." When I got home, I
+// called).
+inline constexpr vrn::AzForm kWhileDeedStemsText(
+    " bişir oxu yat işlə gəz yaz danış oyna ye iç bax gözlə qaç üz sür təmizlə yu dinlə çalış "
+    "düşün ağla hazırla geyin izlə öyrən dincəl axtar süpür ütülə toxu çək ");
+inline constexpr WordList WhileDeedStems{kWhileDeedStemsText.view(), Match::Whole};
+// The endings of the -arkən converb ("yeyərkən", "oxuyarkən"): the "when" clause of a
+// deed going on, "while" in English.
+inline constexpr vrn::AzForm kWhileConverbEndingsText(" rkən rkan ");
+inline constexpr WordList WhileConverbEndings{kWhileConverbEndingsText.view(), Match::EndsWith};
 // Verb stems of coming and going: their -an participle names one who came or went
 // ("gələn adam" "the man who came"); other verbs' -an participle is a present.
 inline constexpr vrn::AzForm kArrivalVerbStemsText(" gəl get ged çıx gir qayıt düş öl çat ");

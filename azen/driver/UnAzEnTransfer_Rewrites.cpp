@@ -2725,6 +2725,164 @@ bool likerAsSubject(Sentence& s, const Form& collected, const std::string& verb)
   return false;
 }
 
+// "Bu mahnıdan xoşum gəlir." (I like this song): the liked thing in the ablative before
+// "xoş" with the liker's possessive and a form of "gəl" says what "Bu mahnı xoşuma gəlir."
+// says; it is written as the verb "xoşla" in the liker's person, the liked thing its
+// object in the accusative and the liker its subject ("Mən bu mahnını xoşlayıram."). A
+// genitive before the liked thing names the liker ("Onun bu filmdən xoşu gəlmədi." He
+// did not like this film). One expression per sentence.
+void likedFromAblative(std::string& text) {
+  static const std::pair<std::string, std::string_view> kForms[] = {
+      {vrn::azFromUtf8(" xoşumuz "), "our"}, {vrn::azFromUtf8(" xoşunuz "), "your"},
+      {vrn::azFromUtf8(" xoşları "), "their"}, {vrn::azFromUtf8(" xoşum "), "my"},
+      {vrn::azFromUtf8(" xoşun "), "your1"},  {vrn::azFromUtf8(" xoşu "), "his"}};
+  static const std::string kGel = vrn::azFromUtf8("gəl");
+  static const std::string kBack = vrn::azFromUtf8("dan");
+  static const std::string kFront = vrn::azFromUtf8("dən");
+  const std::string padded = " " + text + " ";
+  for (const auto& [form, possessor] : kForms) {
+    const std::size_t at = padded.find(form + kGel);
+    if (at == std::string::npos || at == 0) continue;
+    const std::size_t verbStart = at + form.size();
+    std::size_t verbEnd = verbStart;
+    while (verbEnd < padded.size() && padded[verbEnd] != ' ' && padded[verbEnd] != ',') ++verbEnd;
+    const std::string gel = padded.substr(verbStart, verbEnd - verbStart);
+    const std::size_t likedStart = padded.rfind(' ', at - 1) + 1;
+    const std::string likedWord = padded.substr(likedStart, at - likedStart);
+    if (likedWord.size() <= kBack.size() || (!likedWord.ends_with(kBack) && !likedWord.ends_with(kFront))) return;
+    const ExpressionSubject* e = nullptr;
+    for (const ExpressionSubject& row : kExpressionSubjects)
+      if (row.possessor == possessor) e = &row;
+    if (e == nullptr) return;
+    const std::string verb = likeVerbOf(gel, kGel.size());
+    const std::string person = vrn::azFromUtf8(endsWithPast(verb) ? e->pastEnding : e->presentEnding);
+    std::string before = padded.substr(0, likedStart);
+    const std::string liked = accusativeOf(likedWord.substr(0, likedWord.size() - kBack.size()));
+    // The liker: a genitive among the two words before the liked thing.
+    std::string subject = vrn::azFromUtf8(e->subject);
+    const std::string genitive = vrn::azFromUtf8(e->genitive);
+    bool named = false;
+    std::vector<WordSpan> words = wordsOf(before);
+    for (std::size_t k = words.size(); k > 0 && k + 2 > words.size(); --k) {
+      const std::string w = before.substr(words[k - 1].at, words[k - 1].size);
+      std::string owner = w == genitive ? subject : std::string();
+      if (owner.empty() && possessor == kExpressionSubjects[5].possessor) owner = genitiveOwner(w);
+      if (owner.empty()) continue;
+      subject = owner;
+      before.erase(words[k - 1].at, words[k - 1].size + 1);
+      named = true;
+      break;
+    }
+    // A subject already written stays as it is ("Mən bu filmdən xoşum gəlmədi.").
+    const std::vector<WordSpan> left = wordsOf(before);
+    const bool written =
+        !left.empty() && azen::AzEnLowerCase(before.substr(left[0].at, left[0].size)) ==
+                             azen::AzEnLowerCase(vrn::azFromUtf8(e->subject));
+    std::string out = before + liked + " " + withPerson(verb, person) + padded.substr(verbEnd);
+    if (named || !written) {
+      const std::size_t first = out.find_first_not_of(' ');
+      out.insert(first == std::string::npos ? out.size() : first, subject + " ");
+    }
+    text = out.substr(1, out.size() - 2);
+    return;
+  }
+}
+
+// The dative of a word ("it" itə, "məktəb" məktəbə, "su" suya).
+std::string dativeOf(const std::string& word) {
+  static constexpr vrn::AzForm kBackVowels("aıuoAIUO");
+  static constexpr vrn::AzForm kA("a");
+  static constexpr vrn::AzForm kE("ə");
+  static constexpr vrn::AzForm kY("y");
+  static constexpr vrn::AzForm kHard("kq");
+  static constexpr vrn::AzForm kSoft("yğ");
+  std::size_t vowels = 0;
+  char last = 0;
+  for (const char c : word)
+    if (isFormVowel(c)) {
+      ++vowels;
+      last = c;
+    }
+  if (vowels == 0) return word;
+  const std::string ending(kBackVowels.view().find(last) != std::string_view::npos ? kA.view() : kE.view());
+  std::string out = word;
+  if (isFormVowel(out.back())) return out + std::string(kY.view()) + ending;
+  const std::size_t hard = kHard.view().find(out.back());
+  if (hard != std::string_view::npos && vowels > 1) out.back() = kSoft.view()[hard];
+  return out + ending;
+}
+
+// "İtlərdən zəhləm gedir." (I hate dogs): the hated thing in the ablative before
+// "zəhlə" with the hater's possessive and a form of "get" says "nifrət et" (hate) in the
+// hater's person, the hated thing in the dative and a genitive before it the subject
+// ("Mən itlərə nifrət edirəm."; "Onun soyuqdan zəhləsi gedir." He hates the cold).
+void hatedFromAblative(std::string& text) {
+  struct Person {
+    const char* form;
+    const char* subject;
+    const char* genitive;
+    const char* present;
+    const char* past;
+  };
+  static const Person kForms[] = {{" zəhləmiz ", "biz", "bizim", "ik", "k"},
+                                  {" zəhləniz ", "siz", "sizin", "siniz", "niz"},
+                                  {" zəhlələri ", "onlar", "onların", "lər", "lər"},
+                                  {" zəhləm ", "mən", "mənim", "əm", "m"},
+                                  {" zəhlən ", "sən", "sənin", "sən", "n"},
+                                  {" zəhləsi ", "o", "onun", "", ""}};
+  static const std::string kGo = vrn::azFromUtf8("ge");
+  static const std::string kBack = vrn::azFromUtf8("dan");
+  static const std::string kFront = vrn::azFromUtf8("dən");
+  static const std::string kHate = vrn::azFromUtf8("nifrət");
+  static const std::string kPast = vrn::azFromUtf8("di");
+  static const std::string kFuture = vrn::azFromUtf8("k");
+  static const std::string kFutureSoft = vrn::azFromUtf8("y");
+  const std::string padded = " " + text + " ";
+  for (const Person& p : kForms) {
+    const std::string form = vrn::azFromUtf8(p.form);
+    const std::size_t at = padded.find(form + kGo);
+    if (at == std::string::npos || at == 0) continue;
+    const std::size_t verbStart = at + form.size();
+    std::size_t verbEnd = verbStart;
+    while (verbEnd < padded.size() && padded[verbEnd] != ' ' && padded[verbEnd] != ',') ++verbEnd;
+    // "gedir" edir, "getdi" etdi, "getmir" etmir.
+    std::string verb = padded.substr(verbStart + 1, verbEnd - verbStart - 1);
+    const std::size_t likedStart = padded.rfind(' ', at - 1) + 1;
+    const std::string hatedWord = padded.substr(likedStart, at - likedStart);
+    if (hatedWord.size() <= kBack.size() || (!hatedWord.ends_with(kBack) && !hatedWord.ends_with(kFront))) return;
+    const bool past = verb.ends_with(kPast);
+    const std::string person = vrn::azFromUtf8(past ? p.past : p.present);
+    if (!person.empty() && verb.ends_with(kFuture) && isFormVowel(person.front()))
+      verb.replace(verb.size() - 1, 1, kFutureSoft);
+    std::string before = padded.substr(0, likedStart);
+    std::string subject = vrn::azFromUtf8(p.subject);
+    const std::string genitive = vrn::azFromUtf8(p.genitive);
+    bool named = false;
+    std::vector<WordSpan> words = wordsOf(before);
+    for (std::size_t k = words.size(); k > 0 && k + 2 > words.size(); --k) {
+      const std::string w = before.substr(words[k - 1].at, words[k - 1].size);
+      std::string owner = w == genitive ? subject : std::string();
+      if (owner.empty() && person.empty()) owner = genitiveOwner(w);
+      if (owner.empty()) continue;
+      subject = owner;
+      before.erase(words[k - 1].at, words[k - 1].size + 1);
+      named = true;
+      break;
+    }
+    const std::vector<WordSpan> left = wordsOf(before);
+    const bool written = !left.empty() && azen::AzEnLowerCase(before.substr(left[0].at, left[0].size)) ==
+                                              azen::AzEnLowerCase(vrn::azFromUtf8(p.subject));
+    std::string out = before + dativeOf(hatedWord.substr(0, hatedWord.size() - kBack.size())) + " " + kHate + " " +
+                      verb + person + padded.substr(verbEnd);
+    if (named || !written) {
+      const std::size_t first = out.find_first_not_of(' ');
+      out.insert(first == std::string::npos ? out.size() : first, subject + " ");
+    }
+    text = out.substr(1, out.size() - 2);
+    return;
+  }
+}
+
 void collectExpression(Sentence& s) {
   const FormList& list = formList();
   State.PossessorWord.clear();
@@ -2839,6 +2997,8 @@ void azen::ApplySentenceRewrites() {
   eitherOfPredicates(text);
   eitherAfterSubjectPronoun(text);
   eitherOrElliptic(text);
+  likedFromAblative(text);
+  hatedFromAblative(text);
   // "Ya sən gəl, ya da mən gəlim." Either you come, or I come: the sentence's English
   // opens with "either"; the pair itself reads "or".
   const std::size_t opening = text.find_first_not_of(' ');

@@ -8,6 +8,7 @@
 #include "azen/analysis/AzClauseLists.h"
 #include "azen/synthesis/PostEditEnglish.h"
 #include "azen/driver/ForeignRuns.h"
+#include "azen/driver/ReportedSpeech.h"
 #include "azen/driver/unAzEnCumleniBol.h"
 #include "azen/driver/unAzEnProcs.h"
 #include "azen/driver/unAzEnProseduralar.h"
@@ -516,6 +517,40 @@ bool wishAfterWant(const std::u16string& previousEnglish, std::u16string& transl
   return true;
 }
 
+// "Biz qərar verdik ki, getməyək." (We decided not to go): after deciding, agreeing or
+// promising, the speaker's own order in the "ki" clause is the infinitive ("let's not
+// go" not to go, "let me go" to go). True when `translation` became that; the "that"
+// before it then goes.
+bool infinitiveAfterDeciding(const std::u16string& previousEnglish, std::u16string& translation) {
+  const std::u16string before = vrn::Trim(previousEnglish);
+  if (!(before.ends_with(u" decided") || before.ends_with(u" agreed") || before.ends_with(u" promised") ||
+        before.ends_with(u" decide") || before.ends_with(u" agree") || before.ends_with(u" promise")))
+    return false;
+  std::u16string t = vrn::Trim(translation);
+  for (const std::u16string_view lead : {u"we let's ", u"let's ", u"let me ", u"let us "}) {
+    if (!t.starts_with(lead)) continue;
+    std::u16string verb = t.substr(lead.size());
+    if (verb.empty()) return false;
+    translation = verb.starts_with(u"not ") ? u"not to " + verb.substr(4) : u"to " + verb;
+    return true;
+  }
+  return false;
+}
+
+// The same inside one clause's English ("I promised that let me come" I promised to come).
+void infinitiveAfterDecidingInside(std::u16string& english) {
+  static constexpr std::u16string_view kThat = u" that ";
+  for (std::size_t at = english.find(kThat); at != std::u16string::npos; at = english.find(kThat, at + 1)) {
+    std::u16string before = english.substr(0, at);
+    std::size_t from = at + kThat.size();
+    while (from < english.size() && (english[from] == u',' || english[from] == u' ')) ++from;
+    std::u16string after = english.substr(from);
+    if (!infinitiveAfterDeciding(before, after)) continue;
+    english = before + u" " + after;
+    return;
+  }
+}
+
 // "Mən soruşdum ki, o haradadır." (I asked where he was): after a verb of asking,
 // knowing, saying or seeing the "ki" clause with a question word is the indirect
 // question, its question word first and the statement's order after it ("he is where"
@@ -801,6 +836,8 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     calledFirst(State.AzEnSentence, called);
     azen::CommaPieces(State.AzEnSentence, leadIn);
     azen::TranslateAzEnFragment(State.AzEnSentence, translation);
+    azen::BackshiftReportedInside(translation);
+    infinitiveAfterDecidingInside(translation);
     return called + leadIn + translation;
   }
   const std::size_t last = State.SentenceClauses.size() - 1;
@@ -859,8 +896,22 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     if (i > 0 && i - 1 < State.ClauseSeparators.size() && leadIn.empty() &&
         State.ClauseSeparators[i - 1] == azen::kThatClauseSeparator &&
         english.ends_with(that) &&
-        (wishAfterWant(previousEnglish, translation) || questionAfterAsk(previousEnglish, translation)))
+        (wishAfterWant(previousEnglish, translation) || infinitiveAfterDeciding(previousEnglish, translation) ||
+         questionAfterAsk(previousEnglish, translation)))
       english.resize(english.size() - that.size());
+    // What was said, asked or known in the past moves back its tense ("O dedi ki, sabah
+    // gələcək." He said that he would come tomorrow).
+    if (i > 0 && i - 1 < State.ClauseSeparators.size() && leadIn.empty() &&
+        State.ClauseSeparators[i - 1] == azen::kThatClauseSeparator && azen::ReportsInThePast(previousEnglish))
+    {
+      azen::BackshiftReportedClause(translation, azen::AsksInThePast(previousEnglish));
+      // A state of the speaker said without a subject: "Anam dedi ki, yorğundur." My
+      // mother said that she is tired.
+      femaleSharedSubject(State.SentenceClauses[i - 1], clause, translation);
+    } else {
+      azen::BackshiftReportedInside(translation);
+      infinitiveAfterDecidingInside(translation);
+    }
     previousEnglish = leadIn + translation;
     State.ClauseAfterAnd = false;
     State.ClauseBeforeAnother = false;

@@ -398,6 +398,9 @@ std::u16string ClauseSynthesis::run() {
   // The word the analysis left for the end of an assembled segment ("too" of "Mən də")
   // goes at the end of the clause when no segment took it: it belongs to no later one.
   if (!State.TrailingWord.empty()) {
+    // After a negation it is "either" ("O da gəlmir." He is not coming either).
+    if (State.TrailingWord == u"too" && contains(u" " + englishClauseText + u" ", u" not "))
+      State.TrailingWord = u"either";
     englishClauseText += u", " + State.TrailingWord;
     State.TrailingWord.clear();
   }

@@ -282,7 +282,10 @@ void ClauseSynthesis::segmentText() {
     englishClauseText = replaced(englishClauseText, u"as soon as mub", u"as soon as " + subject);
   }
   if (!State.TrailingWord.empty()) {
-    if (contains(predicateCodes, c::kCode037)) State.TrailingWord = u"either";
+    // A negated predicate, also one the analysis already wrote with its "not" ("O da
+    // gəlmir." He is not coming either), takes "either".
+    if (contains(predicateCodes, c::kCode037) || contains(u" " + englishClauseText + u" ", u" not "))
+      State.TrailingWord = u"either";
     englishClauseText += u", " + State.TrailingWord;
     State.TrailingWord.clear();
   }

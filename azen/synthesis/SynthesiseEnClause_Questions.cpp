@@ -589,6 +589,15 @@ void ClauseSynthesis::questionOrder() {
     greeting = t[0];
     t.erase(t.begin());
   }
+  // "too" (or "either") set off at the end stays last ("Sən də gəlirsən?" Are you coming,
+  // too?); the question is the words before it.
+  std::u16string trailer;
+  if (t.size() > 2 && oneOf(asciiLowered(t.back()), {u"too", u"either"}) && t[t.size() - 2].ends_with(u",")) {
+    trailer = t.back();
+    t.pop_back();
+    t.back().pop_back();
+    if (t.back().empty()) t.pop_back();
+  }
   if (t.size() < 2 || hasComma(t)) return;
   for (const std::u16string& w : t)
     if (asciiLowered(w) == u"there") return;  // "there is" questions are the copula's
@@ -719,6 +728,10 @@ void ClauseSynthesis::questionOrder() {
   if (!strandedPreposition.empty() && !wh.empty() && oneOf(wh[0], {u"who", u"what"}))
     out.push_back(strandedPreposition);
   if (!whPreposition.empty()) out.push_back(whPreposition);
+  if (!trailer.empty()) {
+    out.back() += u",";
+    out.push_back(trailer);
+  }
   englishClauseText = joinBlanks(out);
 }
 

@@ -9,7 +9,7 @@
 // A conjunction at the start of the clause stays there.
 //
 // The "when" clause: its verb ends in -anda ("gələndə"), which the clause analysis gives
-// the tense of the sentence; "when" opens it.
+// the tense of the sentence; "when" opens it, "while" the -arkən converb ("yeyərkən").
 //
 // The concession: the clause analysis made "baxmayaraq" after a verb the conjunction
 // "although" or "even if" ("Yağış yağsa da, biz getdik." "Although it rained, we
@@ -32,6 +32,7 @@ namespace {
 
 constexpr std::u16string_view kIf = u"if";
 constexpr std::u16string_view kWhen = u"when";
+constexpr std::u16string_view kWhile = u"while";
 constexpr std::u16string_view kAsSoonAs = u"as soon as";
 // English words that lose their capital when "if" goes before them; a name or "I"
 // keeps its own.
@@ -104,8 +105,11 @@ std::u16string ClauseSynthesis::subordinateConjunction() const {
   }
   if (conditionalClause()) return std::u16string(kIf);
   for (int w = 1; w <= wordCount; ++w)
-    if (startsWith(codes[w], c::kVerbClass) && endsWith(suffixCodes[w], c::kWhenForm))
+    if (startsWith(codes[w], c::kVerbClass) && endsWith(suffixCodes[w], c::kWhenForm)) {
+      // The -arkən converb is the deed going on: "while".
+      if (lists::WhileConverbEndings.has(AzEnLowerCase(NarrowView(words[w])))) return std::u16string(kWhile);
       return std::u16string(State.AsSoonAs ? kAsSoonAs : kWhen);
+    }
   // A conjunction that opens the sentence ("Amma o gəlmədi.", "Ona görə də gəlmədim.")
   // stays first in English, where the word order would put it after the verb.
   if (wordCount > 1 && codes[1] == c::kConjunctionClass) return trimmed(en[1]);

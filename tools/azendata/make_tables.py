@@ -695,7 +695,9 @@ CONDITIONAL, NECESSITY = "009", "025"
 NEGATION, VERBAL_NOUN = "037", "036"
 IMP_PLURAL, IMP_THIRD, IMP_FIRST = "008", "031", "030"
 PART_SUBJECT, PART_OBJECT, PART_FUTURE = "022", "070", "071"
-CONVERB_IB, CONVERB_ARAQ, CONVERB_MADAN, CONVERB_ARKEN = "012", "047", "048", "049"
+# -arkən is the "when" form of a deed going on ("yeyərkən" while eating): the codes of
+# -anda, the participle in the locative; the clause analysis tells it by its ending.
+CONVERB_IB, CONVERB_ARAQ, CONVERB_MADAN, CONVERB_ARKEN = "012", "047", "048", "022079"
 PASSIVE = "014"
 ORDINAL = "072"
 LOCATIVE_ATTRIBUTE = "058"

@@ -51,7 +51,7 @@ TEST_F(ShippedClausesOfTimeAndPairs, AQuestionAfterAVerbOfKnowingAndItsCommaIsIn
       {"Bilmirəm, onlar nə istəyir.", "I do not know what they want."},
       {"Mən bilmirəm, o necə gəldi.", "I do not know how he came."},
       {"Bilmirik, avtobus nə vaxt gələcək.", "We do not know when the bus will come."},
-      {"Soruşdu ki, qatar saat neçədə gəlir.", "He asked what time the train comes."},
+      {"Soruşdu ki, qatar saat neçədə gəlir.", "He asked what time the train came."},
       {"Soruşdu ki, mən neçə yaşındayam.", "He asked how old I was."},
       // A clause joined by its conjunction asks nothing.
       {"Soruşdum, amma o heç nə demədi.", "I asked, but he said nothing."},

@@ -44,7 +44,7 @@ TEST_F(ShippedObjectClauses, KiOpensAnObjectClauseWithOrWithoutAComma) {
       {"Mən bilirəm ki o bilir.", "I know that he knows."},
       {"Mən bilirəm ki, o bilir.", "I know that he knows."},
       {"Bilirəm ki sən yorğunsan.", "I know that you are tired."},
-      {"O dedi ki sabah gələcək.", "He said that he will come tomorrow."},
+      {"O dedi ki sabah gələcək.", "He said that he would come tomorrow."},
       {"Onlar bilirlər ki biz buradayıq.", "They know that we are here."},
       {"Mən eşitdim ki Anar xəstədir.", "I heard that Anar is ill."},
       {"Mən düşünmürəm ki o gələcək.", "I do not think that he will come."},

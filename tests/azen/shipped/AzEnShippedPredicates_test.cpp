@@ -22,7 +22,7 @@ TEST_F(ShippedPredicates, AHearerInTheDativeMakesSayingTellAndComesRightAfterThe
       // Without a hearer the verbs keep their own English.
       {"O, ingiliscə danışır.", "He speaks English."},
       {"Biz bu barədə danışdıq.", "We talked about this."},
-      {"O dedi ki, gəlməyəcək.", "He said that he will not come."},
+      {"O dedi ki, gəlməyəcək.", "He said that he would not come."},
   });
 }
 

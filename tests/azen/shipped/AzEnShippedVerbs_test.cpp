@@ -144,7 +144,7 @@ TEST_F(ShippedVerbs, VerbWithoutSubjectTakesThePronounOfItsPerson) {
 // takes "it"; another adjective before "ol" keeps "he".
 TEST_F(ShippedVerbs, TheWeatherTakesIt) {
   expectTranslations({
-      {"Bakıda qar yağır.", "It snows in Baku."},
+      {"Bakıda qar yağır.", "It is snowing in Baku."},
       {"Qar yağdı.", "It snowed."},
       {"Sabah isti olmayacaq.", "It will not be hot tomorrow."},
       {"Dünən çox isti oldu.", "It was very hot yesterday."},
