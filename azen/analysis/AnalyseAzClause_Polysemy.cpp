@@ -71,6 +71,11 @@ std::u16string pluralAtPlace(const std::u16string& e, const std::string& irregul
     end = place;
     const std::size_t blank = place == 0 ? std::u16string::npos : e.rfind(u' ', place - 1);
     start = blank == std::u16string::npos ? 0 : blank + 1;
+  } else if (!irregular.empty() && e.find_first_of(u"*#([{^") == std::u16string::npos) {
+    // The irregular plural is the last word's: the participle or attribute before it
+    // stays ("yorulmuş uşaqlar" the tired children).
+    const std::size_t blank = e.rfind(u' ');
+    if (blank != std::u16string::npos && blank + 1 < e.size()) start = blank + 1;
   }
   const std::u16string noun = e.substr(start, end - start);
   const std::size_t bracket = e.find(kBracketStart);

@@ -153,6 +153,9 @@ TEST_F(ShippedOrderAndStructure, APerfectParticipleBeforeANounIsItsAdjective) {
       {"Biz yorulmuş bir adam gördük.", "We saw a tired man."},
       {"İtmiş itimizi tapdıq.", "We found our lost dog."},
       {"Sınmış stəkanı atdım.", "I threw away the broken glass."},
+      // An irregular plural keeps the participle before it.
+      {"Yorulmuş uşaqlar yatdı.", "The tired children slept."},
+      {"İtmiş uşaqlar tapıldı.", "The lost children were found."},
       {"O, bir kitab yazmış.", "He has written a book."},
   });
 }
