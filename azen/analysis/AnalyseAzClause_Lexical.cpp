@@ -278,7 +278,11 @@ void azen::passes::namesThatAreWords(ClauseView& c) {
     // A capitalised surname after the first name joins it ("Lalə Məmmədova"); alone it
     // is read as a name the dictionary lacks.
     std::string flags(codes::kUnknownWordFlags);
-    if (i < c.n() && capitalised(c, i + 1) && c.punct(i).empty()) {
+    // After another first name it is a second person, no surname ("Günay Ulduzla
+    // danışır." Günay speaks with Ulduz): a first name too.
+    const bool afterFirstName = i > 1 && c.punct(i - 1).empty() &&
+                                c.flag(i - 1, codes::kFirstNameFlagDigit) == codes::kFirstNameMark;
+    if (afterFirstName || (i < c.n() && capitalised(c, i + 1) && c.punct(i).empty())) {
       flags.assign(codes::kUnknownWordFlags.size(), '0');
       flags[codes::kFirstNameFlagDigit - 1] = codes::kFirstNameMark;
     }

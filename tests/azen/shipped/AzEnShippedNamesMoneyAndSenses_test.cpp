@@ -35,6 +35,10 @@ TEST_F(ShippedNamesMoneyAndSenses, AFirstNameThatIsAlsoAWordIsTheNameWhereAPerso
       {"Lalə bu gün işdə deyil.", "Lalə is not at work today."},
       {"Polad məndən razı deyil.", "Polad is not pleased with me."},
       {"Sevinc və Lalə bacıdırlar.", "Sevinc and Lalə are sisters."},
+      {"Günay Ulduzla danışır.", "Gunay speaks with Ulduz."},
+      {"Kamran Gülə zəng etdi.", "Kamran called Gül."},
+      {"Bu gün Lalənin ad günüdür.", "It is Lalə's birthday today."},
+      {"Biz Bahara hədiyyə aldıq.", "We bought a present for Bahar."},
   });
 }
 
