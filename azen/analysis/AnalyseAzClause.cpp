@@ -186,6 +186,7 @@ constexpr Step kLaterPhases[] = {
     {"case slots, adverbs and closing fix-ups", passes::caseSlotsAdverbsAndClosing},
     // After the verb phrases are joined, so the phrase's English takes "-ing".
     {"the present of an action going on", passes::ongoingPresent},
+    {"the perfect of getting into a state", passes::stateReachedIsTheState},
     {"a limit that is a deadline", passes::deadlineLimits},
     // After the adverb slots are filled, so the adverb goes after "be".
     {"be as a rule and becoming", passes::beAsARuleAndBecoming},

@@ -105,6 +105,9 @@ void tellingAHearer(ClauseView& c);
 // "ol" in the present is "be" as a rule, in the past after a noun or adjective "became".
 void beAsARuleAndBecoming(ClauseView& c);
 void ongoingPresent(ClauseView& c);
+// The perfect of getting into a state is the state ("Mən yorulmuşam." I am tired; "O,
+// yorulmuşdu." He was tired).
+void stateReachedIsTheState(ClauseView& c);
 // "-a qədər" before a verb of a finished deed is a deadline: "by", not "until".
 void deadlineLimits(ClauseView& c);
 // A woman's surname in -ova or -eva after her first name is the name, not a man's

@@ -1024,6 +1024,34 @@ void ongoingPresent(ClauseView& c) {
   }
 }
 
+void stateReachedIsTheState(ClauseView& c) {
+  for (int v = 1; v <= c.n(); ++v) {
+    const std::string& codes = c.codes(v);
+    if (classOf(codes) != k::kVerbClass || !lists::StateReachedStems.has(AzEnLowerCase(c.stem(v))) ||
+        codes.find(k::kPerfect) == std::string::npos)
+      continue;
+    const bool past = codes.find(std::string(k::kPerfect) + std::string(k::kSimplePast)) != std::string::npos;
+    const std::string_view person = kit::lastCode(codes);
+    const bool plural = person == k::kPersonYou || person == k::kPersonWe || person == k::kPersonYouPlural ||
+                        person == k::kPlural;
+    const std::u16string be = past ? (plural ? u"were" : u"was")
+                                   : (person == k::kPersonI ? u"am" : plural ? u"are" : u"is");
+    std::u16string en = c.en(v);
+    bool done = false;
+    for (const std::u16string_view have : {u"have ", u"has ", u"had "}) {
+      for (const std::u16string_view rest : {u"zrf got ", u"not zrf got "}) {
+        const std::u16string form = std::u16string(have) + std::u16string(rest);
+        const std::size_t at = en.find(form);
+        if (at == std::u16string::npos || done) continue;
+        const bool negated = rest.starts_with(u"not");
+        en.replace(at, form.size(), be + (negated ? u" not zrf " : u" zrf "));
+        done = true;
+      }
+    }
+    if (done) c.setEn(v, en);
+  }
+}
+
 void deadlineLimits(ClauseView& c) {
   constexpr std::u16string_view kUntil = u"until ";
   for (int i = 1; i < c.n(); ++i) {

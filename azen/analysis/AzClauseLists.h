@@ -940,6 +940,10 @@ inline constexpr WordList WhileDeedStems{kWhileDeedStemsText.view(), Match::Whol
 // deed going on, "while" in English.
 inline constexpr vrn::AzForm kWhileConverbEndingsText(" rkən rkan ");
 inline constexpr WordList WhileConverbEndings{kWhileConverbEndingsText.view(), Match::EndsWith};
+// Verb stems of getting into a state ("yorul" get tired): their perfect is the state
+// itself ("Mən yorulmuşam." I am tired), its past perfect the state in the past.
+inline constexpr vrn::AzForm kStateReachedStemsText(" yorul ");
+inline constexpr WordList StateReachedStems{kStateReachedStemsText.view(), Match::Whole};
 // Verb stems of coming and going: their -an participle names one who came or went
 // ("gələn adam" "the man who came"); other verbs' -an participle is a present.
 inline constexpr vrn::AzForm kArrivalVerbStemsText(" gəl get ged çıx gir qayıt düş öl çat ");

@@ -31,7 +31,7 @@ TEST_F(ShippedReportedSpeech, APastVerbOfSayingMovesTheReportedTenseBack) {
       {"O dedi ki, uşaqlar parkda oynayır.", "He said that the children played in the park."},
       {"Dostum dedi ki, maşın almaq istəyir.", "My friend said that he wanted to buy a car."},
       // Inside one clause as well.
-      {"Biz dedik ki, yorulmuşuq.", "We said that we had got tired."},
+      {"Biz dedik ki, evə getmişik.", "We said that we had gone home."},
   });
 }
 
@@ -49,6 +49,7 @@ TEST_F(ShippedReportedSpeech, AStateSaidWithTheCopulaKeepsItsPresentAndItsPerson
       {"Atam dedi ki, yorğundur.", "My father said that he is tired."},
       {"Bacım yazdı ki, xəstədir.", "My sister wrote that she is ill."},
       {"O mənə dedi ki, ac deyil.", "He told me that he is not hungry."},
+      {"Biz dedik ki, yorulmuşuq.", "We said that we are tired."},
       {"Onlar dedilər ki, evdə deyillər.", "They said that they are not at home."},
       // The weather stays "it".
       {"Dedi ki, soyuqdur.", "He said that it is cold."},

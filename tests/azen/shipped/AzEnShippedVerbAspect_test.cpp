@@ -114,5 +114,16 @@ TEST_F(ShippedVerbAspect, TheHatedThingInTheAblativeBeforeZehleGetIsHated) {
   });
 }
 
+TEST_F(ShippedVerbAspect, ThePerfectOfGettingTiredIsBeingTired) {
+  expectTranslations({
+      {"Mən yorulmuşam.", "I am tired."},
+      {"Yorulmusan?", "Are you tired?"},
+      {"Biz yorulmamışıq.", "We are not tired."},
+      {"O, yorulmuşdu.", "He was tired."},
+      {"Uşaqlar yorulub.", "The children are tired."},
+      {"Mən çox yorulmuşam.", "I am very tired."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
