@@ -387,11 +387,7 @@ inline constexpr WordList UnitNumberWords{kUnitNumberWordsText.view(), Match::Wh
 inline constexpr WordList TenNumberWords{kTenNumberWordsText.view(), Match::Whole};
 inline constexpr WordList PowerNumberWords{kPowerNumberWordsText.view(), Match::Whole};
 
-// Adjectives whose complement is the ablative, not the compared word ("səndən razıyam"
-// I am pleased with you, "evdən uzaq" far from home).
-inline constexpr vrn::AzForm kAblativeComplementAdjectivesText(
-    " razı narazı məmnun uzaq asılı azad xəbərsiz məhrum ibarət fərqli başqa qorxaq ");
-inline constexpr WordList AblativeComplementAdjectives{kAblativeComplementAdjectivesText.view(), Match::Whole};
+inline constexpr WordList AblativeComplementAdjectives{words::kAblativeComplementAdjectives.view(), Match::Whole};
 inline constexpr WordList NumberLinkWords{kNumberLinkWordsText.view(), Match::Whole};
 inline constexpr WordList NumberGroupWordsA{kNumberGroupWordsAText.view(), Match::Whole};
 inline constexpr WordList NumberGroupWordsB{kNumberGroupWordsBText.view(), Match::Whole};
