@@ -7,7 +7,7 @@
 // studying ("O həm oxuyur, həm də işləyir." He both studies and works); "çalış" at a
 // place or after "çox" is working ("Çox çalışdım." I worked hard), else trying.
 // A device that is "bağlı" is off, one that is "açıq" on ("Telefonum bağlı idi." My
-// phone was off).
+// phone was off). "təzə" is fresh said of food ("təzə çörək").
 #include "azen/analysis/AnalyseAzClausePasses.h"
 
 #include "azen/analysis/AzClauseLists.h"
@@ -76,7 +76,38 @@ inline constexpr vrn::AzForm kWorkVerbsText(" işlə çalış ");
 // Pronouns that ask for or stand for a thing read.
 inline constexpr vrn::AzForm kWhatText(" nə nəyi bunu onu bunları onları ");
 
+// "tut" of a thing that flees or moves is catching ("Polis oğrunu tutdu." The police
+// caught the thief; "balıq tutduq" we caught fish); of a home, renting.
+inline constexpr vrn::AzForm kHoldStemText(" tut ");
+inline constexpr vrn::AzForm kCaughtThingsText(
+    " oğru cinayətkar quldur qatil dələduz casus qaçqın balıq top siçan quş kəpənək ilan "
+    "dovşan avtobus qatar taksi təyyarə metro ");
+inline constexpr vrn::AzForm kRentedThingsText(" ev otaq mənzil villa ofis ");
+// "çat" with a dative: a vehicle is caught ("qatara çatdıq" we caught the train), an
+// event or work made it to ("dərsə çata bilmədim" I could not make it to class), home
+// got ("evə çatdım" I got home).
+inline constexpr vrn::AzForm kReachStemText(" çat ");
+inline constexpr vrn::AzForm kVehiclesText(" qatar avtobus təyyarə metro reys tramvay elektrik ");
+inline constexpr vrn::AzForm kAppointmentsText(
+    " dərs iş məktəb görüş iclas konsert toy imtahan film tamaşa səhər yığıncaq ");
+inline constexpr vrn::AzForm kHomeText(" ev ");
+inline constexpr vrn::AzForm kLessonText(" dərs ");
+// Reading where a learner studies: a school, a city or country by its name, abroad
+// ("Qardaşım gələn il Bakıda oxuyacaq." My brother will study in Baku next year).
+inline constexpr vrn::AzForm kStudyPlacesText(
+    " məktəb universitet institut kollec akademiya lisey gimnaziya texnikum konservatoriya "
+    "xaricdə harada ");
+
 inline constexpr WordList EarlyOrLate{kEarlyOrLateText.view(), Match::Whole};
+inline constexpr WordList HoldStem{kHoldStemText.view(), Match::Whole};
+inline constexpr WordList CaughtThings{kCaughtThingsText.view(), Match::Whole};
+inline constexpr WordList RentedThings{kRentedThingsText.view(), Match::Whole};
+inline constexpr WordList ReachStem{kReachStemText.view(), Match::Whole};
+inline constexpr WordList Vehicles{kVehiclesText.view(), Match::Whole};
+inline constexpr WordList Appointments{kAppointmentsText.view(), Match::Whole};
+inline constexpr WordList Home{kHomeText.view(), Match::Whole};
+inline constexpr WordList Lesson{kLessonText.view(), Match::Whole};
+inline constexpr WordList StudyPlaces{kStudyPlacesText.view(), Match::Whole};
 inline constexpr WordList GetUpStem{kGetUpStemText.view(), Match::Whole};
 inline constexpr WordList TimedVerbs{kTimedVerbsText.view(), Match::Whole};
 inline constexpr WordList TimedUnlessOrdered{kTimedUnlessOrderedText.view(), Match::Whole};
@@ -118,6 +149,10 @@ constexpr VerbSense kSignUp{u"sign* up", {}, {}, {}};
 constexpr VerbSense kClear{u"clear*", {}, {}, {}};
 constexpr VerbSense kLetInto{u"let* into", "let", "let", "letting"};
 constexpr VerbSense kComeOut{u"come* out", "came", "come", {}};
+constexpr VerbSense kCatch{u"catch*", "caught", "caught", {}};
+constexpr VerbSense kRent{u"rent*", {}, {}, {}};
+constexpr VerbSense kMakeItTo{u"make* it to", "made", "made", "making"};
+constexpr VerbSense kGetHome{u"get* home", "got", "got", "getting"};
 
 std::string lowerStem(const std::string& s) { return AzEnLowerCase(s); }
 
@@ -267,6 +302,65 @@ bool readsNothing(const ClauseView& c, int v) {
   return false;
 }
 
+// The thing held in the verb's part: a noun in the accusative or bare ("oğrunu", "balıq").
+int heldThing(const ClauseView& c, int v, const WordList& things) {
+  for (int i = senseClauseStart(c, v); i < v; ++i) {
+    const std::string& cs = c.codes(i);
+    if (classOf(cs) != k::kNounClass || !things.has(lowerStem(c.stem(i)))) continue;
+    if (!kit::hasSuffixCodes(cs) || endsInCase(c, i, k::kCase074) || kit::suffixCodesAllIn(cs, " 004 "))
+      return i;
+  }
+  return 0;
+}
+
+// The noun in the dative in the verb's part.
+int dativeNoun(const ClauseView& c, int v) {
+  for (int i = senseClauseStart(c, v); i < v; ++i)
+    if (classOf(c.codes(i)) == k::kNounClass && endsInCase(c, i, k::kCase003)) return i;
+  return 0;
+}
+
+// Reaching a vehicle, an appointment or home: the sense, and the dative's English.
+void reachSense(ClauseView& c, int v) {
+  const int d = dativeNoun(c, v);
+  if (d == 0 || c.codes(d) != std::string(k::kNounClass) + std::string(k::kCase003)) return;
+  const std::string stem = lowerStem(c.stem(d));
+  if (Vehicles.has(stem)) {
+    takeVerbSense(c, v, u"reach*", kCatch);
+    // The dative is now the object caught: "the train".
+    c.setCodes(d, k::kNounClass);
+    c.setSuffixCodes(d, {});
+    if (!c.en(d).starts_with(u"the ")) c.setEn(d, u"the " + c.en(d));
+  } else if (Appointments.has(stem)) {
+    takeVerbSense(c, v, u"reach*", kMakeItTo);
+    if (Lesson.has(stem)) c.setEn(d, u"class");
+  } else if (Home.has(stem) && c.en(v) == u"reach*") {
+    takeVerbSense(c, v, u"reach*", kGetHome);
+    c.clear(d);
+    c.compact();
+  }
+}
+
+// Reading with no thing read, at a school, a named place or abroad, is studying.
+bool studiesSomewhere(const ClauseView& c, int v) {
+  if (kit::suffixCodesHoldAny(c.codes(v), " 014 070 071 ")) return false;
+  bool place = false;
+  for (int i = senseClauseStart(c, v); i < v; ++i) {
+    const std::string& cs = c.codes(i);
+    const std::string stem = lowerStem(c.stem(i));
+    if (WhatWords.has(lowerStem(c.word(i)))) return false;
+    if (classOf(cs) == k::kNounClass && (!kit::hasSuffixCodes(cs) || endsInCase(c, i, k::kCase074)) &&
+        !kit::isNameWord(c, i) && !kit::suffixCodesHoldAny(cs, " 053 "))
+      return false;
+    if (classOf(cs) == k::kPronounClass && endsInCase(c, i, k::kCase074)) return false;
+    if (StudyPlaces.has(lowerStem(c.word(i))) ||
+        (classOf(cs) == k::kNounClass && endsInCase(c, i, k::kCase079) &&
+         (StudyPlaces.has(stem) || kit::isNameWord(c, i))))
+      place = true;
+  }
+  return place;
+}
+
 // A place in the locative in the verb's part, and the verb goes on (the present, or the
 // participle before its noun).
 bool standsSomewhere(const ClauseView& c, int v) {
@@ -392,7 +486,105 @@ void deviceStates(ClauseView& c) {
   }
 }
 
+// "təzə" is new for things made and fresh for food, flowers and air: said before the
+// noun ("təzə çörək" fresh bread, "təzə maşın" a new car) or of the nearest noun
+// before it as its predicate ("Balıq təzə deyil." The fish is not fresh).
+inline constexpr vrn::AzForm kNewStemText(" təzə ");
+inline constexpr vrn::AzForm kFreshThingsText(
+    " çörək çörəy yemək yeməy bulka lavaş çay meyvə tərəvəz göyərti süd qatıq pendir yağ kərə ət balıq toyuq yumurta "
+    "salat şirə qəhvə xiyar pomidor alma armud üzüm ərik gilas çiyələk kartof soğan "
+    "gül hava nəfəs yemək ");
+inline constexpr WordList NewStem{kNewStemText.view(), Match::Whole};
+inline constexpr WordList FreshThings{kFreshThingsText.view(), Match::Whole};
+
+bool freshThing(const ClauseView& c, int i) {
+  return classOf(c.codes(i)) == k::kNounClass && FreshThings.has(lowerStem(c.stem(i)));
+}
+
 }  // namespace
+
+// The measure of a thing in the genitive, priced or weighed: "Pomidorun kilosu
+// neçəyədir?" How much is a kilo of tomatoes?; "Şəkərin kilosu" a kilo of sugar. A unit
+// of measure (flag digit 10 "2") or a container owned by a bare genitive is one measure
+// of that thing: a countable thing is named in the plural, a mass stays as it is.
+inline constexpr vrn::AzForm kContainersText(" qutu paket şüşə banka kisə dəstə stəkan fincan ");
+inline constexpr WordList Containers{kContainersText.view(), Match::Whole};
+
+void measuresOfAThing(ClauseView& c) {
+  bool changed = false;
+  for (int i = 1; i < c.n(); ++i) {
+    const int u = i + 1;
+    if (c.codes(i) != std::string(k::kNounClass) + std::string(k::kGenitive) || !c.punct(i).empty() ||
+        // After a consonant the possessive reads as the accusative until the owners are
+        // found ("litri").
+        (c.codes(u) != std::string(k::kNounClass) + std::string(k::kCode053) &&
+         c.codes(u) != std::string(k::kNounClass) + std::string(k::kCase074)) ||
+        kit::isNameWord(c, i) ||
+        kit::namesAPerson(c, i))
+      continue;
+    if (c.flag(u, k::kCountFlagDigit) != '2' && !Containers.has(lowerStem(c.stem(u)))) continue;
+    // A thing that is no English word of its own (an unknown word) stays as it is.
+    std::u16string thing = kit::withoutStars(c.en(i));
+    if (thing.empty() || thing.find(u' ') != std::u16string::npos) continue;
+    if (c.flag(i, k::kArticleFlagDigit) == '0') {
+      std::string plural = c.arrays().presForms[i];
+      if (plural.empty()) EnPlural(NarrowView(thing), c.codes(i), plural);
+      if (!plural.empty()) thing = AzEnInternalToWide(plural);
+    }
+    const std::u16string unit = kit::withoutStars(c.en(u));
+    c.setEn(u, IndefiniteArticle(unit) + u" " + unit + u" of " + thing);
+    c.setCodes(u, k::kNounClass);
+    c.setSuffixCodes(u, {});
+    setFlagDigit(c, u, k::kArticleFlagDigit, '2');
+    c.setWord(u, c.word(i) + " " + c.word(u));
+    c.clear(i);
+    changed = true;
+  }
+  if (changed) c.compact();
+}
+
+void freshOrNew(ClauseView& c) {
+  for (int i = 1; i <= c.n(); ++i) {
+    if (classOf(c.codes(i)) != k::kAttributeClass || !NewStem.has(lowerStem(c.stem(i)))) continue;
+    bool fresh = i < c.n() && c.punct(i).empty() && freshThing(c, i + 1);
+    if (!fresh && (i == c.n() || kit::hasSuffixCode(c.codes(i), k::kPredicateForm) ||
+                   classOf(c.codes(i + 1)) != k::kNounClass)) {
+      int j = i - 1;
+      while (j >= 1 && c.punct(j).empty() && classOf(c.codes(j)) != k::kNounClass) --j;
+      fresh = j >= 1 && c.punct(j).empty() && freshThing(c, j);
+    }
+    // Right before a finished deed it is "just" ("Mən təzə gəlmişəm." I have just come).
+    if (!fresh && i < c.n() && c.punct(i).empty() && classOf(c.codes(i + 1)) == k::kVerbClass &&
+        !kit::hasSuffixCodes(c.codes(i)) && kit::suffixCodesHoldAny(c.codes(i + 1), " 061 016 012 ")) {
+      adverbReading(c, i, u"just");
+      setFlagDigit(c, i, k::kFrontAdverbFlagDigit, k::kFrontAdverbMark);
+      continue;
+    }
+    if (!fresh) continue;
+    // The fresh "hava" is the air ("təzə hava" fresh air).
+    if (i < c.n() && Air.has(lowerStem(c.stem(i + 1)))) c.setEn(i + 1, u"air");
+    const ClauseArrayRefs& a = c.arrays();
+    c.setEn(i, u"fresh");
+    a.pastForms.set(i, "fresher");
+    a.partForms.set(i, "freshest");
+  }
+}
+
+// The converb before "bil", which the look-up read as a dative noun until the ability
+// verb took it: catching, renting and reaching by the same neighbours ("Qatara çata
+// bilmədik." We could not catch the train).
+void sensesOfAbilityConverbs(ClauseView& c) {
+  for (int v = 1; v < c.n(); ++v) {
+    if (c.codes(v) != k::kVerb003) continue;
+    const std::string stem = lowerStem(c.stem(v));
+    if (HoldStem.has(stem) && heldThing(c, v, CaughtThings) > 0)
+      takeVerbSense(c, v, u"hold*", kCatch);
+    else if (HoldStem.has(stem) && heldThing(c, v, RentedThings) > 0)
+      takeVerbSense(c, v, u"hold*", kRent);
+    else if (ReachStem.has(stem))
+      reachSense(c, v);
+  }
+}
 
 void verbSenses(ClauseView& c) {
   orderOfWeForANoun(c);
@@ -409,8 +601,14 @@ void verbSenses(ClauseView& c) {
       takeVerbSense(c, v, u"throw*", VerbSense{u"throw* away", c.pastForm(v), c.partForm(v), {}});
     else if (FailStem.has(stem) && saidOfAPerson(c, v))
       takeVerbSense(c, v, u"be* cut", kFail);
-    else if (StudyStem.has(stem) && readsNothing(c, v))
+    else if (StudyStem.has(stem) && (readsNothing(c, v) || studiesSomewhere(c, v)))
       takeVerbSense(c, v, u"read*", kStudy);
+    else if (HoldStem.has(stem) && heldThing(c, v, CaughtThings) > 0)
+      takeVerbSense(c, v, u"hold*", kCatch);
+    else if (HoldStem.has(stem) && heldThing(c, v, RentedThings) > 0)
+      takeVerbSense(c, v, u"hold*", kRent);
+    else if (ReachStem.has(stem))
+      reachSense(c, v);
     else if (WorkStem.has(stem) && worksSomewhere(c, v))
       takeVerbSense(c, v, u"try*", kWork);
     else if (StandStem.has(stem) && standsSomewhere(c, v))
