@@ -56,6 +56,7 @@ constexpr Step kLexicalPasses[] = {
     // Before the attributes join their nouns.
     {"new things and fresh food", passes::freshOrNew},
     {"a measure of a thing", passes::measuresOfAThing},
+    {"places by their names", passes::placesByTheirNames},
     {"a weekday and its day word in a case", passes::weekdayDayWordInCase},
     {"reflexive genitive as own", passes::reflexiveGenitiveAsOwn},
     {"all of us", passes::allOfUs},

@@ -381,6 +381,7 @@ bool mayGuess(const ClauseView& c, int i);
 // around the verb (getting up, leaving, throwing away, failing, studying, working).
 void verbSenses(ClauseView& c);
 void freshOrNew(ClauseView& c);
+void placesByTheirNames(ClauseView& c);
 void measuresOfAThing(ClauseView& c);
 void sensesOfAbilityConverbs(ClauseView& c);
 // The clause's closing verb agrees with a plural subject (AnalyseAzClause_Verbs.cpp).

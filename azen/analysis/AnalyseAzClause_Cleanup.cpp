@@ -229,6 +229,10 @@ bool readingByVerbOrWordBefore(ClauseView& c, int i, const std::string& stem) {
       if (cut != std::u16string::npos) ++cut;
     }
     if (leading > 0 && cut != std::u16string::npos) c.setEn(i, before.substr(0, cut) + c.en(i));
+    // The "no" the existence rules gave the thing stays ("Qolumda saat yoxdur." There is no
+    // watch on my arm).
+    static constexpr std::u16string_view kNo = u"no ";
+    if (before.starts_with(kNo) && !c.en(i).starts_with(kNo)) c.setEn(i, std::u16string(kNo) + c.en(i));
     return true;
   };
   if (const int v = verbOfItsPart(c, i); v > 0) {

@@ -169,6 +169,20 @@ void azen::passes::namesInAVowel(ClauseView& c) {
   static constexpr vrn::AzForm kBackVowels("aıou");
   static constexpr vrn::AzForm kVowels("aıoueəiöü");
   const int n = c.n();
+  // A name does not take "my" or "your": a listed name read with the possessive of the
+  // speaker or the hearer is a word one letter shorter ("Əlimdən tut." Hold my hand, not
+  // "my Əli").
+  for (int i = 1; i <= n; ++i) {
+    const std::string stem = c.stem(i);
+    if (stem.size() < 3 || c.flag(i, codes::kFirstNameFlagDigit) != codes::kFirstNameMark ||
+        !kit::suffixCodesHoldAny(c.codes(i), codes::kSpeakerPossessiveCodes))
+      continue;
+    const kit::WordReading r = kit::probeWord(AzEnLowerCase(stem.substr(0, stem.size() - 1)), c.dictIndex(i));
+    if (!r.found() || r.stemClass != codes::kNounClass) continue;
+    const std::string mark = c.mark(i);
+    kit::reanalyseShorterStem(c, i);
+    c.setMark(i, mark);
+  }
   if (n < 2) return;
   // A listed name in -a or -ə that is another listed name with the dative ("Nərminə" is
   // also Nərmin + ə) is that name with the dative unless it is the subject: "Sən
