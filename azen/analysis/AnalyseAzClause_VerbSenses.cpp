@@ -449,6 +449,17 @@ bool givenAsAPresent(ClauseView& c, int v, const std::string& stem) {
                        (thing > 1 && classOf(c.codes(thing - 1)) == k::kNumberClass &&
                         !lists::OneWord.has(lowerStem(c.word(thing - 1))));
   if (!several) c.setEn(thing, kit::withoutStars(c.en(thing)) + u" as a present");
+  // A pronoun in the dative is the one given to, said right after the verb ("gave me").
+  for (int p = start; p < thing; ++p) {
+    if (c.codes(p) != std::string(k::kPronounClass) + std::string(k::kCase003) || c.en(p).empty() ||
+        c.en(p).find(u' ') != std::u16string::npos)
+      continue;
+    c.setEn(v, c.en(v) + u" " + c.en(p));
+    c.clear(p);
+    c.compact();
+    --v;
+    break;
+  }
   if (bestow) return false;
   c.clear(v - 1);
   c.compact();

@@ -99,6 +99,13 @@ TEST_F(ShippedSensesByNeighbours, AVerbByItsObjectOrGoal) {
       // A thing given as a present; "hədiyyə" alone stays the thing given.
       {"Kamran mənə gözəl bir saat hədiyyə etdi.", "Kamran gave me a beautiful watch as a present."},
       {"Atam mənə saat bağışladı.", "My father gave me a watch as a present."},
+      {"Anam mənə kitab hədiyyə etdi.", "My mother gave me a book as a present."},
+      {"Sən mənə kitab hədiyyə etdin?", "Did you give me a book as a present?"},
+      {"Leyla ona saat hədiyyə edəcək.", "Leyla will give him a watch as a present."},
+      {"Mən sənə bu kitabı hədiyyə edirəm.", "I am giving you this book as a present."},
+      {"Anam bacıma kitab hədiyyə etdi.", "My mother gave a book as a present to my sister."},
+      // Things counted take their plural on the last word: they are given alone.
+      {"Dostum mənə iki kitab hədiyyə etdi.", "My friend gave me two books."},
       {"Mən ona hədiyyə verdim.", "I gave him a present."},
       {"Məni bağışla.", "Excuse me."},
       {"Sən görüşə çatdın?", "Did you make it to the meeting?"},
