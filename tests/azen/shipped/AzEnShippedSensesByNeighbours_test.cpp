@@ -44,6 +44,9 @@ TEST_F(ShippedSensesByNeighbours, ANounByTheVerbOfItsClause) {
       {"Həkim resept yazdı.", "The doctor wrote a prescription."},
       {"Anam mənə tort resepti verdi.", "My mother gave me a cake recipe."},
       {"Həkim ona dərman yazmadı.", "The doctor did not prescribe him medicine."},
+      // News is found out, not held.
+      {"Sən xəbər tutdun?", "Did you find out?"},
+      {"Onlar hər şeyi xəbər tutdular.", "They found out everything."},
       // The tongue burns and hurts; a language is known.
       {"Dilim yanır.", "My tongue burns."},
       {"Sən hansı dili bilirsən?", "Which language do you know?"},
