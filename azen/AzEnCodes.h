@@ -540,6 +540,8 @@ inline constexpr int kFrontAdverbFlagDigit = 2;
 inline constexpr char kFrontAdverbMark = '1';
 // The dictionary mark of a word that may start a verb phrase of the polysemy table.
 inline constexpr std::string_view kPolysemyMark = "r";
+// The mark of a degree word ("daha", "ən", "çox").
+inline constexpr std::string_view kDegreeMark = "#";
 inline constexpr std::string_view kTakenTimeNounMark = "m";
 // Keys of the pair rules over three or four words: the three-word genitive (the middle
 // word's code, blank-padded, and the first word's codes with the start of the third's),

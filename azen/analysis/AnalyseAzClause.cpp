@@ -58,6 +58,10 @@ constexpr Step kLexicalPasses[] = {
     {"the quotation's particle", passes::quotationParticle},
     {"titles after names", passes::titlesAfterNames},
     {"multi-word entries", passes::multiWordEntries},
+    // Before the attributes join their nouns.
+    {"new things and fresh food", passes::freshOrNew},
+    {"a measure of a thing", passes::measuresOfAThing},
+    {"places by their names", passes::placesByTheirNames},
     {"a weekday and its day word in a case", passes::weekdayDayWordInCase},
     {"reflexive genitive as own", passes::reflexiveGenitiveAsOwn},
     {"all of us", passes::allOfUs},

@@ -400,6 +400,10 @@ bool mayGuess(const ClauseView& c, int i);
 // The sense of "dur", "get", "at", "kəsil", "oxu" and "çalış" chosen by the words
 // around the verb (getting up, leaving, throwing away, failing, studying, working).
 void verbSenses(ClauseView& c);
+void freshOrNew(ClauseView& c);
+void placesByTheirNames(ClauseView& c);
+void measuresOfAThing(ClauseView& c);
+void sensesOfAbilityConverbs(ClauseView& c);
 // The clause's closing verb agrees with a plural subject (AnalyseAzClause_Verbs.cpp).
 void pluralSubjectAgreement(ClauseView& c);
 void code053087Cleanup(ClauseView& c);

@@ -185,6 +185,73 @@ bool readingByPrecedingWord(const ClauseView& c, int i) {
   return i > 1 && kit::homonymHas(c.dictIndex(i), precedingWordKey(c, i));
 }
 
+// Does the homonym table hold `key` for the stem itself? A key of the form "word stem"
+// is also some other word's reading after this one ("saat çək" is "çək" after "saat"):
+// it is no reading of this word.
+bool ownHomonymRecord(const ClauseView& c, int i, const std::string& key, const std::string& stem) {
+  return kit::homonymHas(c.dictIndex(i), key) &&
+         platformLower(kit::homonymTable(c.dictIndex(i))->FieldValue(1)) == stem;
+}
+
+// The verb of the word's own part of the clause: the first verb after it, or the first
+// word said as a predicate ("bahalıdır"), before a comma.
+int verbOfItsPart(const ClauseView& c, int i) {
+  for (int j = i + 1; j <= c.n(); ++j) {
+    if (c.commaAfter(j - 1)) return 0;
+    if (classOf(c.codes(j)) == k::kVerbClass || kit::hasSuffixCode(c.codes(j), k::kPredicateForm)) return j;
+  }
+  return 0;
+}
+
+// A word whose sense its verb chooses ("çayı içdim" the tea, "çayda üzdük" the river,
+// "saat aldım" a watch; a bare noun right before the verb is the verb's first word:
+// "saat hədiyyə etdi" gave a watch) or the word right before it, as written ("yeni
+// saat" a new watch, "bu yaz" this spring, not "bunu yaz"): the keys "stem +verb" and
+// "word stem" of the homonym table. A verb read by its own endings keeps its reading.
+bool readingByVerbOrWordBefore(ClauseView& c, int i, const std::string& stem) {
+  if (classOf(c.codes(i)) == k::kVerbClass && kit::hasSuffixCodes(c.codes(i))) return false;
+  // A slot the passes before joined ("Bu saat" this hour) keeps the English of its
+  // leading words ("this watch"); the last of them is the word before.
+  const std::string word = c.word(i);
+  const std::size_t lastBlank = word.rfind(' ');
+  std::size_t leading = 0;
+  for (char ch : word) leading += ch == ' ' ? 1 : 0;
+  const auto read = [&](const std::string& key) {
+    const std::string codes = c.codes(i);
+    const std::u16string before = c.en(i);
+    if (!ownHomonymRecord(c, i, platformLower(key), stem)) return false;
+    kit::takeHomonymReading(c, i, MarkAfterReading::FromRecord, true);
+    // A sense of the same class keeps the codes the passes before gave the word ("Onun
+    // saatı" his watch, owned).
+    if (classOf(c.codes(i)) == classOf(codes)) c.setCodes(i, codes);
+    std::size_t cut = 0;
+    for (std::size_t n = 0; n < leading && cut != std::u16string::npos; ++n) {
+      cut = before.find(u' ', cut);
+      if (cut != std::u16string::npos) ++cut;
+    }
+    if (leading > 0 && cut != std::u16string::npos) c.setEn(i, before.substr(0, cut) + c.en(i));
+    // The "no" the existence rules gave the thing stays ("Qolumda saat yoxdur." There is no
+    // watch on my arm).
+    static constexpr std::u16string_view kNo = u"no ";
+    if (before.starts_with(kNo) && !c.en(i).starts_with(kNo)) c.setEn(i, std::u16string(kNo) + c.en(i));
+    return true;
+  };
+  if (const int v = verbOfItsPart(c, i); v > 0) {
+    if (v - 1 > i && c.codes(v - 1) == k::kNounClass && read(stem + " +" + platformLower(c.stem(v - 1))))
+      return true;
+    if (read(stem + " +" + platformLower(c.stem(v)))) return true;
+  }
+  if (lastBlank != std::string::npos) {
+    const std::size_t start = word.rfind(' ', lastBlank - 1);
+    const std::size_t from = start == std::string::npos ? 0 : start + 1;
+    return read(platformLower(word.substr(from, lastBlank - from)) + " " + stem);
+  }
+  if (i < 2 || c.commaAfter(i - 1) || c.word(i - 1).empty()) return false;
+  if (read(platformLower(c.word(i - 1)) + " " + stem)) return true;
+  // A noun before it by its stem too ("Çörəyi təzədir." Its bread is fresh).
+  return classOf(c.codes(i - 1)) == k::kNounClass && read(platformLower(c.stem(i - 1)) + " " + stem);
+}
+
 int homonymsByPrecedingWord(ClauseView& c) {
   // A reading that the data marks "*" again would sweep for ever: a clause of n
   // words settles within n + 1 sweeps.
@@ -209,7 +276,8 @@ int homonymsByPrecedingWord(ClauseView& c) {
         c.clearMark(i);
         continue;
       }
-      if (kit::readHomonym(c, i, keyA, MarkAfterReading::FromRecord, true)) {
+      if (readingByVerbOrWordBefore(c, i, stem) ||
+          kit::readHomonym(c, i, keyA, MarkAfterReading::FromRecord, true)) {
         changed = true;
       } else if (i < c.n() ||
                  (!kit::hasSuffixCodes(codes) &&
@@ -228,7 +296,8 @@ int homonymsByPrecedingWord(ClauseView& c) {
         std::string keyB = stem + " " + std::string(classOf(c.codes(i + 1)));
         while (!keyB.empty() && keyB.back() == ' ') keyB.pop_back();
         const bool loneAttribute = c.n() == 1 && codes == k::kAttributeClass;
-        if (i < c.n() && kit::readHomonym(c, i, keyNext, MarkAfterReading::FromRecord, true))
+        if (i < c.n() && ownHomonymRecord(c, i, keyNext, stem) &&
+            kit::readHomonym(c, i, keyNext, MarkAfterReading::FromRecord, true))
           changed = true;
         else if (!loneAttribute &&
                  kit::readHomonym(c, i, platformLower(keyB), MarkAfterReading::FromRecord, true))
@@ -571,6 +640,7 @@ void numberPluralsAndAbilityVerb(ClauseView& c) {
   numberPlurals(c);
   // The look-up reads the converb before "bil" as a dative noun or not at all.
   abilityConverbs(c);
+  sensesOfAbilityConverbs(c);
   // A verb phrase ("kömək edə") is one verb before "bil" as anywhere.
   verbPhrases(c);
   abilityVerb(c);

@@ -131,10 +131,85 @@ void azen::passes::femaleSurnames(ClauseView& c) {
   });
 }
 
+namespace {
+
+// Is the verb at v a finite verb of the third person?
+bool verbOfTheThirdPerson(const ClauseView& c, int v) {
+  const std::string& verb = c.codes(v);
+  if (kit::classOf(verb) != codes::kVerbClass || verb.size() < 6) return false;
+  for (std::size_t at = 3; at + 3 <= verb.size(); at += 3)
+    if (kit::inList(codes::kVerbPersonCodes, std::string_view(verb).substr(at, 3))) return false;
+  return true;
+}
+
+// Does the name at i open its clause as the subject of a verb of the third person, with
+// no other subject before that verb? Both the clause's last verb and the first verb
+// after the name ("Orxana de ki, gəlsin": "de" is an order to the hearer) say so.
+bool nameIsTheSubject(const ClauseView& c, int i) {
+  const int n = c.n();
+  int first = i + 1;
+  while (first < n && kit::classOf(c.codes(first)) != codes::kVerbClass && !c.commaAfter(first)) ++first;
+  if (!verbOfTheThirdPerson(c, n) || !verbOfTheThirdPerson(c, first)) return false;
+  static constexpr vrn::AzForm kSubjectPronouns(" mən sən o biz siz onlar ");
+  for (int j = 1; j < n; ++j) {
+    if (j == i) continue;
+    const std::string& cs = c.codes(j);
+    const bool personal = kit::holds(kSubjectPronouns.view(), " " + AzEnLowerCase(c.word(j)) + " ");
+    if (((cs == codes::kPronounClass || cs == codes::kPluralPronoun) && personal) ||
+        (cs == codes::kNounClass && kit::isNameWord(c, j)))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void azen::passes::namesInAVowel(ClauseView& c) {
   static constexpr vrn::AzForm kDativeVowels("aə");
+  static constexpr vrn::AzForm kBackVowels("aıou");
+  static constexpr vrn::AzForm kVowels("aıoueəiöü");
   const int n = c.n();
+  // A name does not take "my" or "your": a listed name read with the possessive of the
+  // speaker or the hearer is a word one letter shorter ("Əlimdən tut." Hold my hand, not
+  // "my Əli").
+  for (int i = 1; i <= n; ++i) {
+    const std::string stem = c.stem(i);
+    if (stem.size() < 3 || c.flag(i, codes::kFirstNameFlagDigit) != codes::kFirstNameMark ||
+        !kit::suffixCodesHoldAny(c.codes(i), codes::kSpeakerPossessiveCodes))
+      continue;
+    const kit::WordReading r = kit::probeWord(AzEnLowerCase(stem.substr(0, stem.size() - 1)), c.dictIndex(i));
+    if (!r.found() || r.stemClass != codes::kNounClass) continue;
+    const std::string mark = c.mark(i);
+    kit::reanalyseShorterStem(c, i);
+    c.setMark(i, mark);
+  }
   if (n < 2) return;
+  // A listed name in -a or -ə that is another listed name with the dative ("Nərminə" is
+  // also Nərmin + ə) is that name with the dative unless it is the subject: "Sən
+  // Nərminə zəng vurmusan?" Have you called Nərmin?, "Orxana de" tell Orxan.
+  for (int i = 1; i <= n; ++i) {
+    const std::string w = c.word(i);
+    if (w.size() < 4 || !kit::holds(lists::CapitalLetters.text, w.substr(0, 1)) ||
+        c.codes(i) != codes::kNounClass || AzEnLowerCase(c.stem(i)) != AzEnLowerCase(w) ||
+        c.flag(i, codes::kFirstNameFlagDigit) != codes::kFirstNameMark ||
+        !kit::holds(kDativeVowels.view(), w.substr(w.size() - 1)))
+      continue;
+    const std::string shorter = AzEnLowerCase(w.substr(0, w.size() - 1));
+    // The dative's vowel follows the last vowel of the shorter name.
+    const std::size_t lastVowel = shorter.find_last_of(kVowels.view());
+    if (lastVowel == std::string::npos || lastVowel + 1 == shorter.size()) continue;
+    const bool back = kit::holds(kBackVowels.view(), shorter.substr(lastVowel, 1));
+    if (back != (w.back() == kDativeVowels.view()[0])) continue;
+    const kit::WordReading r = kit::probeWord(shorter, c.dictIndex(i));
+    if (!r.found() || r.stem.size() != shorter.size() || r.flags.size() < 3 ||
+        r.flags[codes::kFirstNameFlagDigit - 1] != codes::kFirstNameMark)
+      continue;
+    if (i == 1 && nameIsTheSubject(c, i)) continue;
+    kit::putReading(c, i, r);
+    c.clearMark(i);
+    c.setSuffixCodes(i, std::string(codes::kCase003));
+    c.setCodes(i, std::string(codes::kNounWith003));
+  }
   // The word analysis read a name in -a or -ə ("Musa", "Fəridə") as a shorter name or
   // an unknown stem with the dative. Opening its clause before a verb of the third
   // person, with no other subject, it is the subject itself ("Musa bu gün gəldi." Musa
@@ -143,20 +218,8 @@ void azen::passes::namesInAVowel(ClauseView& c) {
   const std::string stem = c.stem(1);
   if (w.size() != stem.size() + 1 || !kit::holds(lists::CapitalLetters.text, w.substr(0, 1)) ||
       c.codes(1) != codes::kNounWith003 || !kit::holds(kDativeVowels.view(), w.substr(w.size() - 1)) ||
-      !kit::isNameWord(c, 1) || c.punct(1) != "")
+      !kit::isNameWord(c, 1) || c.punct(1) != "" || !nameIsTheSubject(c, 1))
     return;
-  const std::string& verb = c.codes(n);
-  if (kit::classOf(verb) != codes::kVerbClass || verb.size() < 6) return;
-  for (std::size_t at = 3; at + 3 <= verb.size(); at += 3)
-    if (kit::inList(codes::kVerbPersonCodes, std::string_view(verb).substr(at, 3))) return;
-  static constexpr vrn::AzForm kSubjectPronouns(" mən sən o biz siz onlar ");
-  for (int j = 2; j < n; ++j) {
-    const std::string& cs = c.codes(j);
-    const bool personal = kit::holds(kSubjectPronouns.view(), " " + AzEnLowerCase(c.word(j)) + " ");
-    if (((cs == codes::kPronounClass || cs == codes::kPluralPronoun) && personal) ||
-        (cs == codes::kNounClass && kit::isNameWord(c, j)))
-      return;
-  }
   c.setStem(1, w);
   c.setEn(1, AzEnInternalToWide(w));
   c.setSuffixCodes(1, {});

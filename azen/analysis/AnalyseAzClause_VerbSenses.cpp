@@ -7,7 +7,7 @@
 // studying ("O həm oxuyur, həm də işləyir." He both studies and works); "çalış" at a
 // place or after "çox" is working ("Çox çalışdım." I worked hard), else trying.
 // A device that is "bağlı" is off, one that is "açıq" on ("Telefonum bağlı idi." My
-// phone was off).
+// phone was off). "təzə" is fresh said of food ("təzə çörək").
 #include "azen/analysis/AnalyseAzClausePasses.h"
 
 #include "azen/analysis/AzClauseLists.h"
@@ -76,7 +76,48 @@ inline constexpr vrn::AzForm kWorkVerbsText(" işlə çalış ");
 // Pronouns that ask for or stand for a thing read.
 inline constexpr vrn::AzForm kWhatText(" nə nəyi bunu onu bunları onları ");
 
+// "tut" of a thing that flees or moves is catching ("Polis oğrunu tutdu." The police
+// caught the thief; "balıq tutduq" we caught fish); of a home, renting.
+inline constexpr vrn::AzForm kHoldStemText(" tut ");
+inline constexpr vrn::AzForm kCaughtThingsText(
+    " oğru cinayətkar quldur qatil dələduz casus qaçqın balıq top siçan quş kəpənək ilan "
+    "dovşan avtobus qatar taksi təyyarə metro ");
+inline constexpr vrn::AzForm kRentedThingsText(" ev otaq mənzil villa ofis ");
+// "çat" with a dative: a vehicle is caught ("qatara çatdıq" we caught the train), an
+// event or work made it to ("dərsə çata bilmədim" I could not make it to class), home
+// got ("evə çatdım" I got home).
+inline constexpr vrn::AzForm kReachStemText(" çat ");
+inline constexpr vrn::AzForm kVehiclesText(" qatar avtobus təyyarə metro reys tramvay elektrik ");
+inline constexpr vrn::AzForm kAppointmentsText(
+    " dərs iş məktəb görüş iclas konsert toy imtahan film tamaşa səhər yığıncaq ");
+inline constexpr vrn::AzForm kHomeText(" ev ");
+inline constexpr vrn::AzForm kLessonText(" dərs ");
+inline constexpr vrn::AzForm kBareGoalsText(" dərs iş məktəb ");
+// Reading where a learner studies: a school, a city or country by its name, abroad
+// ("Qardaşım gələn il Bakıda oxuyacaq." My brother will study in Baku next year).
+inline constexpr vrn::AzForm kStudyPlacesText(
+    " məktəb universitet institut kollec akademiya lisey gimnaziya texnikum konservatoriya "
+    "xaricdə harada ");
+
+// Falling out of a vehicle is getting off it ("Biz avtobusdan düşdük." We got off the
+// bus); putting on, said in the present, is wearing ("Atam eynək taxır." My father
+// wears glasses).
+inline constexpr vrn::AzForm kFallStemText(" düş ");
+inline constexpr vrn::AzForm kPutOnStemText(" tax ");
+
 inline constexpr WordList EarlyOrLate{kEarlyOrLateText.view(), Match::Whole};
+inline constexpr WordList FallStem{kFallStemText.view(), Match::Whole};
+inline constexpr WordList PutOnStem{kPutOnStemText.view(), Match::Whole};
+inline constexpr WordList HoldStem{kHoldStemText.view(), Match::Whole};
+inline constexpr WordList CaughtThings{kCaughtThingsText.view(), Match::Whole};
+inline constexpr WordList RentedThings{kRentedThingsText.view(), Match::Whole};
+inline constexpr WordList ReachStem{kReachStemText.view(), Match::Whole};
+inline constexpr WordList Vehicles{kVehiclesText.view(), Match::Whole};
+inline constexpr WordList Appointments{kAppointmentsText.view(), Match::Whole};
+inline constexpr WordList Home{kHomeText.view(), Match::Whole};
+inline constexpr WordList Lesson{kLessonText.view(), Match::Whole};
+inline constexpr WordList BareGoals{kBareGoalsText.view(), Match::Whole};
+inline constexpr WordList StudyPlaces{kStudyPlacesText.view(), Match::Whole};
 inline constexpr WordList GetUpStem{kGetUpStemText.view(), Match::Whole};
 inline constexpr WordList TimedVerbs{kTimedVerbsText.view(), Match::Whole};
 inline constexpr WordList TimedUnlessOrdered{kTimedUnlessOrderedText.view(), Match::Whole};
@@ -118,6 +159,12 @@ constexpr VerbSense kSignUp{u"sign* up", {}, {}, {}};
 constexpr VerbSense kClear{u"clear*", {}, {}, {}};
 constexpr VerbSense kLetInto{u"let* into", "let", "let", "letting"};
 constexpr VerbSense kComeOut{u"come* out", "came", "come", {}};
+constexpr VerbSense kCatch{u"catch*", "caught", "caught", {}};
+constexpr VerbSense kGetOff{u"get* off", "got", "got", "getting"};
+constexpr VerbSense kWear{u"wear*", "wore", "worn", {}};
+constexpr VerbSense kRent{u"rent*", {}, {}, {}};
+constexpr VerbSense kMakeItTo{u"make* it to", "made", "made", "making"};
+constexpr VerbSense kGetHome{u"get* home", "got", "got", "getting"};
 
 std::string lowerStem(const std::string& s) { return AzEnLowerCase(s); }
 
@@ -267,6 +314,158 @@ bool readsNothing(const ClauseView& c, int v) {
   return false;
 }
 
+// The thing held in the verb's part: a noun in the accusative or bare ("oğrunu", "balıq").
+int heldThing(const ClauseView& c, int v, const WordList& things) {
+  for (int i = senseClauseStart(c, v); i < v; ++i) {
+    const std::string& cs = c.codes(i);
+    if (classOf(cs) != k::kNounClass || !things.has(lowerStem(c.stem(i)))) continue;
+    if (!kit::hasSuffixCodes(cs) || endsInCase(c, i, k::kCase074) || kit::suffixCodesAllIn(cs, " 004 "))
+      return i;
+  }
+  return 0;
+}
+
+// Holding someone by the hand: the hand in the ablative is what is held ("Əlimdən tut."
+// Hold my hand; "anasının əlindən tutdu" held his mother's hand).
+inline constexpr vrn::AzForm kHeldByText(" əl qol ətək yaxa ");
+inline constexpr WordList HeldBy{kHeldByText.view(), Match::Whole};
+
+void heldByTheHand(ClauseView& c, int v) {
+  for (int i = senseClauseStart(c, v); i < v; ++i) {
+    const std::string cs = c.codes(i);
+    if (classOf(cs) != k::kNounClass || !endsInCase(c, i, k::kCase005) || !HeldBy.has(lowerStem(c.stem(i))))
+      continue;
+    c.setCodes(i, cs.substr(0, cs.size() - 3) + std::string(k::kCase074));
+    const std::string sc = c.suffixCodes(i);
+    if (sc.size() >= 3) c.setSuffixCodes(i, sc.substr(0, sc.size() - 3) + std::string(k::kCase074));
+    return;
+  }
+}
+
+// The noun in the dative in the verb's part.
+int dativeNoun(const ClauseView& c, int v) {
+  for (int i = senseClauseStart(c, v); i < v; ++i)
+    if (classOf(c.codes(i)) == k::kNounClass && endsInCase(c, i, k::kCase003)) return i;
+  return 0;
+}
+
+// Reaching a vehicle, an appointment or home: the sense, and the dative's English.
+void reachSense(ClauseView& c, int v) {
+  const int d = dativeNoun(c, v);
+  if (d == 0 || c.codes(d) != std::string(k::kNounClass) + std::string(k::kCase003)) return;
+  const std::string stem = lowerStem(c.stem(d));
+  if (Vehicles.has(stem)) {
+    takeVerbSense(c, v, u"reach*", kCatch);
+    // The dative is now the object caught: "the train".
+    c.setCodes(d, k::kNounClass);
+    c.setSuffixCodes(d, {});
+    if (!c.en(d).starts_with(u"the ")) c.setEn(d, u"the " + c.en(d));
+  } else if (Appointments.has(stem)) {
+    takeVerbSense(c, v, u"reach*", kMakeItTo);
+    // Class, work and school are said bare; an event is the one meant ("the meeting").
+    if (Lesson.has(stem)) c.setEn(d, u"class");
+    else if (!BareGoals.has(stem) && !c.en(d).starts_with(u"the ")) c.setEn(d, u"the " + c.en(d));
+  } else if (Home.has(stem) && c.en(v) == u"reach*") {
+    takeVerbSense(c, v, u"reach*", kGetHome);
+    c.clear(d);
+    c.compact();
+  }
+}
+
+// Getting off a vehicle: the ablative is what is got off ("the bus"); at a stop.
+inline constexpr vrn::AzForm kStopsText(" dayanacaq dayanacağ stansiya ");
+inline constexpr WordList Stops{kStopsText.view(), Match::Whole};
+
+bool getsOff(ClauseView& c, int v) {
+  for (int i = senseClauseStart(c, v); i < v; ++i)
+    if (classOf(c.codes(i)) == k::kNounClass && endsInCase(c, i, k::kCase079) && Stops.has(lowerStem(c.stem(i))))
+      return true;
+  for (int i = senseClauseStart(c, v); i < v; ++i) {
+    if (classOf(c.codes(i)) != k::kNounClass || c.codes(i).size() != 6 || !endsInCase(c, i, k::kCase005) ||
+        !Vehicles.has(lowerStem(c.stem(i))))
+      continue;
+    c.setCodes(i, std::string(k::kNounClass) + std::string(k::kCase074));
+    c.setSuffixCodes(i, std::string(k::kCase074));
+    return true;
+  }
+  return false;
+}
+
+// Reading with no thing read, at a school, a named place or abroad, is studying.
+bool studiesSomewhere(const ClauseView& c, int v) {
+  if (kit::suffixCodesHoldAny(c.codes(v), " 014 070 071 ")) return false;
+  bool place = false;
+  for (int i = senseClauseStart(c, v); i < v; ++i) {
+    const std::string& cs = c.codes(i);
+    const std::string stem = lowerStem(c.stem(i));
+    if (WhatWords.has(lowerStem(c.word(i)))) return false;
+    if (classOf(cs) == k::kNounClass && (!kit::hasSuffixCodes(cs) || endsInCase(c, i, k::kCase074)) &&
+        !kit::isNameWord(c, i) && !kit::suffixCodesHoldAny(cs, " 053 "))
+      return false;
+    if (classOf(cs) == k::kPronounClass && endsInCase(c, i, k::kCase074)) return false;
+    if (StudyPlaces.has(lowerStem(c.word(i))) ||
+        (classOf(cs) == k::kNounClass && endsInCase(c, i, k::kCase079) &&
+         (StudyPlaces.has(stem) || kit::isNameWord(c, i))))
+      place = true;
+  }
+  return place;
+}
+
+// A thing given as a present: "hədiyyə et" or "hədiyyə ver" (or "bağışla") with a thing
+// of its own in the clause is giving it "as a present" ("Kamran mənə gözəl bir saat
+// hədiyyə etdi." Kamran gave me a beautiful watch as a present); "hədiyyə" goes.
+inline constexpr vrn::AzForm kPresentText(" hədiyyə ");
+inline constexpr vrn::AzForm kDoOrGiveStemText(" et ed ver ");
+inline constexpr vrn::AzForm kBestowStemText(" bağışla ");
+inline constexpr WordList PresentWord{kPresentText.view(), Match::Whole};
+inline constexpr WordList DoOrGiveStem{kDoOrGiveStemText.view(), Match::Whole};
+inline constexpr WordList BestowStem{kBestowStemText.view(), Match::Whole};
+constexpr VerbSense kGive{u"give*", "gave", "given", {}};
+
+// The thing given in the verb's part: a noun, bare or in the accusative, no person.
+int thingGiven(const ClauseView& c, int from, int to) {
+  for (int i = to; i >= from; --i) {
+    const std::string& cs = c.codes(i);
+    if (classOf(cs) != k::kNounClass || kit::namesAPerson(c, i) || kit::isNameWord(c, i)) continue;
+    if (!kit::hasSuffixCodes(cs) || endsInCase(c, i, k::kCase074) || kit::suffixCodesAllIn(cs, " 004 "))
+      return i;
+  }
+  return 0;
+}
+
+// True when the word "hədiyyə" before the verb went (the verb is one place back).
+bool givenAsAPresent(ClauseView& c, int v, const std::string& stem) {
+  const bool bestow = BestowStem.has(stem);
+  if (!bestow && (!DoOrGiveStem.has(stem) || v < 3 || c.codes(v - 1) != k::kNounClass ||
+                  !PresentWord.has(lowerStem(c.stem(v - 1))) || !c.punct(v - 1).empty()))
+    return false;
+  const int start = senseClauseStart(c, v);
+  const int thing = thingGiven(c, start, bestow ? v - 1 : v - 2);
+  if (thing == 0) return false;
+  takeVerbSense(c, v, c.en(v), kGive);
+  // Things counted or in the plural take their English plural later, on the last word:
+  // they are given alone ("iki kitab hədiyyə etdi" gave two books).
+  const bool several = kit::suffixCodesHoldAny(c.codes(thing), " 004 ") ||
+                       (thing > 1 && classOf(c.codes(thing - 1)) == k::kNumberClass &&
+                        !lists::OneWord.has(lowerStem(c.word(thing - 1))));
+  if (!several) c.setEn(thing, kit::withoutStars(c.en(thing)) + u" as a present");
+  // A pronoun in the dative is the one given to, said right after the verb ("gave me").
+  for (int p = start; p < thing; ++p) {
+    if (c.codes(p) != std::string(k::kPronounClass) + std::string(k::kCase003) || c.en(p).empty() ||
+        c.en(p).find(u' ') != std::u16string::npos)
+      continue;
+    c.setEn(v, c.en(v) + u" " + c.en(p));
+    c.clear(p);
+    c.compact();
+    --v;
+    break;
+  }
+  if (bestow) return false;
+  c.clear(v - 1);
+  c.compact();
+  return true;
+}
+
 // A place in the locative in the verb's part, and the verb goes on (the present, or the
 // participle before its noun).
 bool standsSomewhere(const ClauseView& c, int v) {
@@ -392,7 +591,181 @@ void deviceStates(ClauseView& c) {
   }
 }
 
+// "təzə" is new for things made and fresh for food, flowers and air: said before the
+// noun ("təzə çörək" fresh bread, "təzə maşın" a new car) or of the nearest noun
+// before it as its predicate ("Balıq təzə deyil." The fish is not fresh).
+inline constexpr vrn::AzForm kNewStemText(" təzə ");
+inline constexpr vrn::AzForm kFreshThingsText(
+    " çörək çörəy yemək yeməy bulka lavaş çay meyvə tərəvəz göyərti süd qatıq pendir yağ kərə ət balıq toyuq yumurta "
+    "salat şirə qəhvə xiyar pomidor alma armud üzüm ərik gilas çiyələk kartof soğan "
+    "gül hava nəfəs yemək ");
+inline constexpr WordList NewStem{kNewStemText.view(), Match::Whole};
+inline constexpr WordList FreshThings{kFreshThingsText.view(), Match::Whole};
+
+bool freshThing(const ClauseView& c, int i) {
+  return classOf(c.codes(i)) == k::kNounClass && FreshThings.has(lowerStem(c.stem(i)));
+}
+
 }  // namespace
+
+// The measure of a thing in the genitive, priced or weighed: "Pomidorun kilosu
+// neçəyədir?" How much is a kilo of tomatoes?; "Şəkərin kilosu" a kilo of sugar. A unit
+// of measure (flag digit 10 "2") or a container owned by a bare genitive is one measure
+// of that thing: a countable thing is named in the plural, a mass stays as it is.
+// The dictionary's mark of a word with a homonym.
+constexpr std::string_view kHomonymMark = "*";
+inline constexpr vrn::AzForm kContainersText(" qutu paket şüşə banka kisə dəstə stəkan fincan ");
+inline constexpr WordList Containers{kContainersText.view(), Match::Whole};
+
+void measuresOfAThing(ClauseView& c) {
+  bool changed = false;
+  for (int i = 1; i < c.n(); ++i) {
+    const int u = i + 1;
+    if (c.codes(i) != std::string(k::kNounClass) + std::string(k::kGenitive) || !c.punct(i).empty() ||
+        // After a consonant the possessive reads as the accusative until the owners are
+        // found ("litri").
+        (c.codes(u) != std::string(k::kNounClass) + std::string(k::kCode053) &&
+         c.codes(u) != std::string(k::kNounClass) + std::string(k::kCase074)) ||
+        kit::isNameWord(c, i) ||
+        kit::namesAPerson(c, i))
+      continue;
+    if (c.flag(u, k::kCountFlagDigit) != '2' && !Containers.has(lowerStem(c.stem(u)))) continue;
+    // A thing that is no English word of its own (an unknown word) stays as it is.
+    // A thing of two senses takes the one its measure gives ("Çayın paketi" a packet of
+    // tea), under the key "stem +unit".
+    if (c.markIs(i, kHomonymMark))
+      kit::readHomonym(c, i, AzEnLowerCase(lowerStem(c.stem(i)) + " +" + lowerStem(c.stem(u))),
+                       kit::MarkAfterReading::Clear, true);
+    std::u16string thing = kit::withoutStars(c.en(i));
+    if (thing.empty() || thing.find(u' ') != std::u16string::npos) continue;
+    if (c.flag(i, k::kArticleFlagDigit) == '0') {
+      std::string plural = c.arrays().presForms[i];
+      if (plural.empty()) EnPlural(NarrowView(thing), c.codes(i), plural);
+      if (!plural.empty()) thing = AzEnInternalToWide(plural);
+    }
+    const std::u16string unit = kit::withoutStars(c.en(u));
+    c.setEn(u, IndefiniteArticle(unit) + u" " + unit + u" of " + thing);
+    c.setCodes(u, k::kNounClass);
+    c.setSuffixCodes(u, {});
+    setFlagDigit(c, u, k::kArticleFlagDigit, '2');
+    c.setWord(u, c.word(i) + " " + c.word(u));
+    c.clear(i);
+    changed = true;
+  }
+  if (changed) c.compact();
+}
+
+// A name before a possessed noun of a place's kind is the place's proper name: "Kür
+// çayı" the Kür River, "Bakı şəhərində" in the city of Baku, "Nizami küçəsi" Nizami
+// Street. The possessive goes; a case after it stays.
+struct PlaceKind {
+  std::u16string_view stem, before, after;
+  bool afterAPerson;  // streets, squares, parks and schools bear people's names
+};
+constexpr PlaceKind kPlaceKinds[] = {
+    {u"çay", u"the ", u" River", false},      {u"dəniz", u"the ", u" Sea", false},
+    {u"göl", u"Lake ", u"", false},           {u"dağ", u"Mount ", u"", false},
+    {u"şəhər", u"the city of ", u"", false},  {u"kənd", u"the village of ", u"", false},
+    {u"rayon", u"the ", u" district", false}, {u"küçə", u"", u" Street", true},
+    {u"prospekt", u"", u" Avenue", true},     {u"meydan", u"", u" Square", true},
+    {u"park", u"", u" Park", true},           {u"universitet", u"", u" University", true},
+};
+
+// Does a verb that takes an object follow in the clause, before a comma?
+bool objectVerbAfter(const ClauseView& c, int p) {
+  for (int j = p + 1; j <= c.n() && !c.commaAfter(j - 1); ++j)
+    if (classOf(c.codes(j)) == k::kVerbClass) return c.flag(j, 4) == '1';
+  return false;
+}
+
+void placesByTheirNames(ClauseView& c) {
+  bool changed = false;
+  for (int i = 1; i < c.n(); ++i) {
+    const int p = i + 1;
+    const std::string w = c.word(i);
+    if (w.empty() || !kit::holds(lists::CapitalLetters.text, w.substr(0, 1)) || c.codes(i) != k::kNounClass ||
+        !kit::isNameWord(c, i) || !c.punct(i).empty() || classOf(c.codes(p)) != k::kNounClass)
+      continue;
+    const std::string& cs = c.codes(p);
+    // The possessive after a consonant reads as the accusative ("çayı").
+    // A person's name before it is the subject ("Leyla dənizi sevir." Leyla loves the
+    // sea), and so is any name before a verb that takes the noun as its object.
+    const bool accusativeLook = cs == std::string(k::kNounClass) + std::string(k::kCase074);
+    const bool possessed = accusativeLook || (cs.size() >= 6 && cs.compare(3, 3, k::kCode053) == 0);
+    if (!possessed || (accusativeLook && objectVerbAfter(c, p))) continue;
+    const std::u16string stem = AzEnInternalToWide(lowerStem(c.stem(p)));
+    const PlaceKind* kind = nullptr;
+    for (const PlaceKind& pk : kPlaceKinds)
+      if (pk.stem == stem) kind = &pk;
+    if (kind == nullptr || (kit::namesAPerson(c, i) && (!kind->afterAPerson || accusativeLook))) continue;
+    const std::string cases = cs.size() > 6 ? cs.substr(6) : std::string();
+    std::u16string english = kit::withoutStars(c.en(i));
+    if (english.starts_with(u"the ")) english.erase(0, 4);
+    const std::string wordI = c.word(i);
+    const ClauseArrayRefs& a = c.arrays();
+    for (myarray* forms : {&a.presForms, &a.pastForms, &a.partForms, &a.ingForms}) forms->set(p, {});
+    c.setStem(p, wordI);
+    c.setStemCodes(p, k::kNounClass);
+    c.setSuffixCodes(p, cases);
+    c.setCodes(p, std::string(k::kNounClass) + cases);
+    c.setFlags(p, k::kUnknownWordFlags);
+    c.setFlags2(p, k::kUnknownWordFlags2);
+    c.clearMark(p);
+    c.setEn(p, std::u16string(kind->before) + english + std::u16string(kind->after));
+    c.setWord(p, wordI + " " + c.word(p));
+    c.clear(i);
+    changed = true;
+  }
+  if (changed) c.compact();
+}
+
+void freshOrNew(ClauseView& c) {
+  for (int i = 1; i <= c.n(); ++i) {
+    if (classOf(c.codes(i)) != k::kAttributeClass || !NewStem.has(lowerStem(c.stem(i)))) continue;
+    bool fresh = i < c.n() && c.punct(i).empty() && freshThing(c, i + 1);
+    if (!fresh && (i == c.n() || kit::hasSuffixCode(c.codes(i), k::kPredicateForm) ||
+                   classOf(c.codes(i + 1)) != k::kNounClass)) {
+      int j = i - 1;
+      while (j >= 1 && c.punct(j).empty() && classOf(c.codes(j)) != k::kNounClass) --j;
+      fresh = j >= 1 && c.punct(j).empty() && freshThing(c, j);
+    }
+    // Right before a finished deed it is "just" ("Mən təzə gəlmişəm." I have just come).
+    if (!fresh && i < c.n() && c.punct(i).empty() && classOf(c.codes(i + 1)) == k::kVerbClass &&
+        !kit::hasSuffixCodes(c.codes(i)) && kit::suffixCodesHoldAny(c.codes(i + 1), " 061 016 012 ")) {
+      adverbReading(c, i, u"just");
+      setFlagDigit(c, i, k::kFrontAdverbFlagDigit, k::kFrontAdverbMark);
+      continue;
+    }
+    if (!fresh) continue;
+    // The fresh "hava" is the air ("təzə hava" fresh air).
+    if (i < c.n() && Air.has(lowerStem(c.stem(i + 1)))) c.setEn(i + 1, u"air");
+    const ClauseArrayRefs& a = c.arrays();
+    c.setEn(i, u"fresh");
+    a.pastForms.set(i, "fresher");
+    a.partForms.set(i, "freshest");
+  }
+}
+
+// The senses read once the homonyms and the counts are read: a thing given as a
+// present; and the converb before "bil", which the look-up read as a dative noun until
+// the ability verb took it: catching, renting and reaching by the same neighbours
+// ("Qatara çata bilmədik." We could not catch the train).
+void sensesOfAbilityConverbs(ClauseView& c) {
+  // After the homonyms and the counts have read the thing given ("gözəl bir saat" a
+  // beautiful watch, "iki kitab" two books).
+  for (int v = 1; v <= c.n(); ++v)
+    if (isSenseVerb(c, v) && givenAsAPresent(c, v, lowerStem(c.stem(v)))) --v;
+  for (int v = 1; v < c.n(); ++v) {
+    if (c.codes(v) != k::kVerb003) continue;
+    const std::string stem = lowerStem(c.stem(v));
+    if (HoldStem.has(stem) && heldThing(c, v, CaughtThings) > 0)
+      takeVerbSense(c, v, u"hold*", kCatch);
+    else if (HoldStem.has(stem) && heldThing(c, v, RentedThings) > 0)
+      takeVerbSense(c, v, u"hold*", kRent);
+    else if (ReachStem.has(stem))
+      reachSense(c, v);
+  }
+}
 
 void verbSenses(ClauseView& c) {
   orderOfWeForANoun(c);
@@ -409,8 +782,20 @@ void verbSenses(ClauseView& c) {
       takeVerbSense(c, v, u"throw*", VerbSense{u"throw* away", c.pastForm(v), c.partForm(v), {}});
     else if (FailStem.has(stem) && saidOfAPerson(c, v))
       takeVerbSense(c, v, u"be* cut", kFail);
-    else if (StudyStem.has(stem) && readsNothing(c, v))
+    else if (StudyStem.has(stem) && (readsNothing(c, v) || studiesSomewhere(c, v)))
       takeVerbSense(c, v, u"read*", kStudy);
+    else if (HoldStem.has(stem) && heldThing(c, v, CaughtThings) > 0)
+      takeVerbSense(c, v, u"hold*", kCatch);
+    else if (HoldStem.has(stem) && heldThing(c, v, RentedThings) > 0)
+      takeVerbSense(c, v, u"hold*", kRent);
+    else if (HoldStem.has(stem))
+      heldByTheHand(c, v);
+    else if (ReachStem.has(stem))
+      reachSense(c, v);
+    else if (FallStem.has(stem) && c.en(v) == u"fall*" && getsOff(c, v))
+      takeVerbSense(c, v, u"fall*", kGetOff);
+    else if (PutOnStem.has(stem) && kit::tailAfter(c.codes(v), 3).starts_with(k::kPresent))
+      takeVerbSense(c, v, u"put* on", kWear);
     else if (WorkStem.has(stem) && worksSomewhere(c, v))
       takeVerbSense(c, v, u"try*", kWork);
     else if (StandStem.has(stem) && standsSomewhere(c, v))

@@ -675,6 +675,18 @@ void verbPhrases(ClauseView& c) {
     // An owned or plural noun before "ol" is the thing had in that tense ("Sabah bizim
     // qonaqlarımız olacaq." We will have guests tomorrow), not the phrase's noun.
     if (lists::BeVerbStem.has(AzEnLowerCase(c.stem(v))) && kit::hasSuffixCodes(c.codes(i))) return false;
+    // A noun counted ("böyük bir balıq tutdu" caught a big fish, "iki balıq tutdu") is a
+    // thing of its own, the verb's object: no phrase.
+    // A quantity of it ("çox səs salır" makes a lot of noise) keeps the phrase, and so
+    // does a word of manner ("yaxşı rəsm çəkir" draws well).
+    static constexpr std::u16string_view kQuantities =
+        u" many much few several little some all most a lot of a few a little ";
+    if (v == i + 1 && i > 1 && table.FieldValue(2) != kObjectKept && !c.commaAfter(i - 1) &&
+        c.codes(i - 1) == k::kNumberClass &&
+        kQuantities.find(u" " + kit::withoutStars(c.en(i - 1)) + u" ") == std::u16string_view::npos) {
+      c.clearMark(i);
+      return false;
+    }
     if (!takeVerbPhrase(c, table, i, v)) return false;
     // A noun before a phrase of two words may make a phrase of three with it ("duş
     // qəbul et" take a shower, beside "qəbul et" accept): the phrase joined is the

@@ -103,9 +103,11 @@ CHOICE_MARKS = set("lhabc,fd")
 #   after=CODES  "CODES stem": after a word with that code string ("***" and a last
 #                code: after any word with that last code)
 #   follows=W    "w stem": after the word (stem) w
+#   verb=V       "stem +v": in the part of the clause whose verb (or predicate) is the
+#                stem v ("çayı içdim" the tea, "çayda üzdük" the river)
 #   then=X       the mark the reading under these keys carries on, by which a later
 #                pass chooses again (one of the marks above)
-CONTEXT_MARKS = ("before=", "after=", "follows=")
+CONTEXT_MARKS = ("before=", "after=", "follows=", "verb=")
 # Flag digit 10 of a noun that a number counts (words.txt marks): "2" a unit of measure
 # ("beş kiloya qədər" about five kilos), "3" a unit of money ("100 manat məbləğində"
 # in the sum of 100 manats). The number plurals of the clause analysis read it.
@@ -571,6 +573,8 @@ def context_keys(entry, stem):
             keys.append(f"{m[6:]} {stem}")
         elif m.startswith("follows="):
             keys.append(f"{m[8:]} {stem}")
+        elif m.startswith("verb="):
+            keys.append(f"{stem} +{m[5:]}")
     return keys
 
 

@@ -129,7 +129,7 @@ TEST_F(ShippedNounCompounds, NoCompoundWhereTheNounsAreSubjectAndObject) {
       {"Şəhər parkında uşaqlar oynayır.", "The children play in the city park."},
       // A thing noun opening the clause before the definite object of a verb of the
       // third person is its subject.
-      {"Pişik siçanı tutdu.", "The cat held the mouse."},
+      {"Pişik siçanı tutdu.", "The cat caught the mouse."},
       {"Şirkət işçiləri topladı.", "The company collected the workers."},
       // A person owns the noun after it; a time of day is an adverb.
       {"Uşaq kitabı oxudu.", "The child read the book."},
