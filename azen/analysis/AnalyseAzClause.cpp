@@ -64,6 +64,7 @@ constexpr Step kLexicalPasses[] = {
     {"places by their names", passes::placesByTheirNames},
     {"a weekday and its day word in a case", passes::weekdayDayWordInCase},
     {"reflexive genitive as own", passes::reflexiveGenitiveAsOwn},
+    {"reflexive of the third person", passes::reflexiveOfTheThirdPerson},
     {"all of us", passes::allOfUs},
     // Before the degree words read "çoxu" as "very" before the next word.
     {"most of a plural in the genitive", passes::mostOf},

@@ -144,6 +144,7 @@ void markC(ClauseView& c);
 void comitativeNounBeforeVerb(ClauseView& c);
 void presentOfAShorterVerb(ClauseView& c);
 void reflexiveGenitiveAsOwn(ClauseView& c);
+void reflexiveOfTheThirdPerson(ClauseView& c);
 void markComma(ClauseView& c);
 void markHOnLastWord(ClauseView& c);
 void markHOnOtherWords(ClauseView& c);

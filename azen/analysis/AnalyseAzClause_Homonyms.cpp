@@ -342,6 +342,43 @@ void azen::passes::reflexiveGenitiveAsOwn(ClauseView& c) {
   });
 }
 
+// "özünü" is both "özün" yourself and "özü" himself in the accusative; the verb's person
+// tells them apart: "O özünü güzgüdə gördü." He saw himself in the mirror, "Nənəm özünü
+// yaxşı hiss etmir." My grandma does not feel well, against "Sən özünü necə hiss
+// edirsən?" (the verb's "you"). An order ("Özünü qoru.") keeps "yourself".
+// How one feels says no reflexive in English: "Özümü yaxşı hiss edirəm." I feel well.
+void azen::passes::reflexiveOfTheThirdPerson(ClauseView& c) {
+  static constexpr vrn::AzForm kYourselfStem("özün");
+  static constexpr vrn::AzForm kFeel(" hiss et hiss ed ");
+  bool cleared = false;
+  for (int i = 1; i < c.n(); ++i) {
+    if (c.codes(i) != codes::kObjectPronoun || !lists::ReflexiveStems.has(lowerForm(c.stem(i)))) continue;
+    int verb = 0;
+    for (int j = i + 1; j <= c.n() && verb == 0; ++j)
+      if (kit::classOf(c.codes(j)) == codes::kVerbClass) verb = j;
+    if (verb != 0 && kit::holds(kFeel.view(), " " + lowerForm(c.stem(verb)) + " ")) {
+      c.clear(i);
+      cleared = true;
+      continue;
+    }
+    if (lowerForm(c.stem(i)) != kYourselfStem.view()) continue;
+    if (verb == 0 || !kit::hasSuffixCodes(c.codes(verb)) ||
+        kit::suffixCodesHoldAny(c.codes(verb), codes::kVerbPersonCodes))
+      continue;
+    bool plural = kit::hasSuffixCode(c.codes(verb), codes::kPlural);
+    bool female = false;
+    for (int j = i - 1; j >= 1; --j) {
+      const std::string_view cls = kit::classOf(c.codes(j));
+      if (cls != codes::kNounClass && cls != codes::kPronounClass) continue;
+      plural = plural || kit::hasSuffixCode(c.codes(j), codes::kPlural);
+      female = c.flag2(j, codes::kPersonFlag2Digit) == codes::kFemaleNounMark;
+      break;
+    }
+    c.setEn(i, plural ? u"themselves" : female ? u"herself" : u"himself");
+  }
+  if (cleared) c.compact();
+}
+
 void azen::passes::markComma(ClauseView& c) {
   clearingMarkWalk(c, 1, c.n(), kMarkComma, [&](int i) {
     if (!c.commaAfter(i)) readWithSuffixes(c, i, lowerForm(c.word(i)));

@@ -249,9 +249,18 @@ std::string lastVerbStem(const ClauseView& c, int after) {
   return {};
 }
 
+// "daxil ol", "məzun ol": the clause's last verb is "ol" after a word of a person's deed.
+bool personsPhraseWithOl(const ClauseView& c, int after) {
+  static constexpr vrn::AzForm kBe("ol");
+  for (int j = c.n(); j > after + 1; --j)
+    if (kit::classOf(c.codes(j)) == codes::kVerbClass)
+      return AzEnLowerCase(c.stem(j)) == kBe.view() && lists::PersonOlPhraseWords.has(AzEnLowerCase(c.stem(j - 1)));
+  return false;
+}
+
 bool verbOfAPerson(const ClauseView& c, int i, bool subject) {
   const std::string verb = lastVerbStem(c, i);
-  if (verb.empty() || !lists::PersonVerbStems.has(verb)) return false;
+  if (verb.empty() || !(lists::PersonVerbStems.has(verb) || personsPhraseWithOl(c, i))) return false;
   const std::string stem = AzEnLowerCase(c.stem(i));
   // Spring comes, the sea goes: their motion is no person's, unless it has a goal
   // ("Dəniz evə gəlmədi").

@@ -661,8 +661,12 @@ inline constexpr vrn::AzForm kPersonVerbStemsText(
     " ver de söylə danış yaz oxu işlə gəl get qayıt gözlə istə bişir sev bil düşün soruş oyna "
     "gül ağla yat oyan evlən çalış öyrən öyrət köç apar gətir sat ödə otur gülümsə hazırla tanı "
     "unut xatırla et vur görüş al ye iç geyin bax qaç zəng çağır dinlə izlə sür göndər göstər "
-    "tap bitir başla inan qorx darıx yorul gör anla eşit ged ed öyrəd ");
+    "tap bitir başla inan qorx darıx yorul gör anla eşit ged ed öyrəd yaşa qazan tələs ");
 inline constexpr WordList PersonVerbStems{kPersonVerbStemsText.view(), Match::Whole};
+// The word before "ol" that makes a person's deed of it ("Ümid universitetə daxil oldu."
+// Ümid entered university; "Aslan məktəbi bitirib məzun oldu").
+inline constexpr vrn::AzForm kPersonOlPhraseWordsText(" daxil məzun qonaq evli işsiz ");
+inline constexpr WordList PersonOlPhraseWords{kPersonOlPhraseWordsText.view(), Match::Whole};
 // What a person has, after a name in the genitive ("Arzunun ad günü" Arzu's birthday,
 // "Ulduzun maşını"); where a person is, or how one is, as the predicate of a name
 // ("Lalə işdədir", "Polad məndən razı deyil").

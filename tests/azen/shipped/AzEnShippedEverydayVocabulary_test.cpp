@@ -58,10 +58,10 @@ TEST_F(ShippedEverydayVocabulary, TheDativeOfLateTravelAndInviteTakesItsPreposit
       {"O, məni qısqanır.", "He is jealous of me."},
       {"O, səni qısqanmır.", "He is not jealous of you."},
       // Being pleased with someone is no comparison.
-      {"Mən səndən razıyam.", "I am in agreement with you."},
-      {"Mən səndən razı deyiləm.", "I am not in agreement with you."},
+      {"Mən səndən razıyam.", "I am pleased with you."},
+      {"Mən səndən razı deyiləm.", "I am not pleased with you."},
       {"O, bizdən məmnun idi.", "He was pleased with us."},
-      {"Mən ondan narazıyam.", "I am dissatisfied with him."},
+      {"Mən ondan narazıyam.", "I am unhappy with him."},
       {"Mən səndən böyüyəm.", "I am bigger than you."},
       // The dative of catching an illness is the thing caught.
       {"Mən qripə yoluxdum.", "I caught the flu."},

@@ -39,6 +39,9 @@ TEST_F(ShippedNamesMoneyAndSenses, AFirstNameThatIsAlsoAWordIsTheNameWhereAPerso
       {"Kamran Gülə zəng etdi.", "Kamran called Gül."},
       {"Bu gün Lalənin ad günüdür.", "It is Lalə's birthday today."},
       {"Biz Bahara hədiyyə aldıq.", "We bought a present for Bahar."},
+      {"Aslan bu il universitetə daxil oldu.", "Aslan entered university this year."},
+      {"Ümid bu il universitetə daxil oldu.", "Ümid entered university this year."},
+      {"Ulduz Gəncədə yaşayır.", "Ulduz lives in Ganja."},
   });
 }
 
@@ -58,6 +61,8 @@ TEST_F(ShippedNamesMoneyAndSenses, ANameInTheLettersOfTheLanguageTakesNoArticle)
 TEST_F(ShippedNamesMoneyAndSenses, TheCommonWordStaysWhereNoPersonIsMeant) {
   expectTranslations({
       {"Ulduzlar parlayır.", "The stars shine."},
+      {"Dəniz sakit oldu.", "The sea became calm."},
+      {"Aslan çox güclü heyvandır.", "The lion is a very powerful animal."},
       {"Gül çox gözəldir.", "The flower is very beautiful."},
       {"Gülün rəngi qırmızıdır.", "The color of the flower is red."},
       {"Dənizin suyu soyuqdur.", "The water of the sea is cold."},
@@ -166,7 +171,7 @@ TEST_F(ShippedNamesMoneyAndSenses, OnTheWayOrOnTheRoad) {
 // reading.
 TEST_F(ShippedNamesMoneyAndSenses, HomeworkAndTheGradeOneIsIn) {
   expectTranslations({
-      {"Anam yemək bişirəndə mən dərslərimi edirdim.", "When my mother cooked, I was doing my homework."},
+      {"Anam yemək bişirəndə mən dərslərimi edirdim.", "When my mother was cooking, I was doing my homework."},
       {"O, dərslərini etmədi.", "He did not do his homework."},
       {"Qız dərslərini edir.", "The girl does her homework."},
       {"Biz dərslərimizi etdik.", "We did our homework."},

@@ -49,6 +49,20 @@ TEST_F(ShippedNounReadingsGoals, TheReflexiveGenitiveBeforeAnOwnedNounIsOwn) {
   });
 }
 
+// "özünü" is yourself or himself by the verb's person; with "hiss et" English says no
+// reflexive.
+TEST_F(ShippedNounReadingsGoals, TheReflexiveObjectTakesTheVerbsPerson) {
+  expectTranslations({
+      {"O özünü güzgüdə gördü.", "He saw himself in the mirror."},
+      {"Leyla özünü güzgüdə gördü.", "Leyla saw herself in the mirror."},
+      {"Özünü qoru.", "Protect yourself."},
+      {"Nənəm bu gün özünü yaxşı hiss etmir.", "My grandma does not feel well today."},
+      {"Sən özünü necə hiss edirsən?", "How do you feel?"},
+      {"O, özünü günahkar hiss edir.", "He feels guilty."},
+      {"Onlar özlərini yaxşı hiss edirlər.", "They feel well."},
+  });
+}
+
 TEST_F(ShippedNounReadingsGoals, TheGoalOfAparTakesTo) {
   expectTranslations({
       {"Kitabı məktəbə apardım.", "I took the book to school."},

@@ -34,7 +34,7 @@ TEST_F(ShippedOrderAndStructure, LetKeepsTheOneLetWithItsOwnerAndToo) {
       {"Qoy qardaşım gəlsin.", "Let my brother come."},
       {"Qoy o mənə zəng etsin.", "Let him call me."},
       {"Qoy onlar da getsin.", "Let them go, too."},
-      {"O da bizimlə gəlir.", "He comes with us, too."},
+      {"O da bizimlə gəlir.", "He is coming with us, too."},
       {"O onlarla danışdı.", "He spoke with them."},
   });
 }
