@@ -2634,13 +2634,11 @@ std::string genitiveOwner(const std::string& word) {
   return stem;
 }
 
-// The accusative of the liked thing, which is definite as the object of "like"
-// ("Kitab xoşuna gəldi?" Did he like the book?): -ı after a consonant (a last k, q of a
-// longer word softens), -nı after a vowel, in the harmony of the last vowel.
-std::string accusativeOf(const std::string& word) {
+// A word with a case ending in the harmony of its last vowel: `endings` holds the
+// ending's vowel for each vowel of kHarmony; after a vowel the `buffer` consonant comes
+// first, and a last k, q of a longer word softens.
+std::string withCaseEnding(const std::string& word, std::string_view endings, std::string_view buffer) {
   static constexpr vrn::AzForm kHarmony("aıuoeəiöüAIUOEƏİÖÜ");
-  static constexpr vrn::AzForm kEnding("ııuuiiiüüııuuiiiüü");
-  static constexpr vrn::AzForm kN("n");
   static constexpr vrn::AzForm kHard("kq");
   static constexpr vrn::AzForm kSoft("yğ");
   std::size_t vowels = 0;
@@ -2651,12 +2649,20 @@ std::string accusativeOf(const std::string& word) {
       last = c;
     }
   if (vowels == 0) return word;
-  const char ending = kEnding.view()[kHarmony.view().find(last)];
+  const char ending = endings[kHarmony.view().find(last)];
   std::string out = word;
-  if (isFormVowel(out.back())) return out + std::string(kN.view()) + ending;
+  if (isFormVowel(out.back())) return out + std::string(buffer) + ending;
   const std::size_t hard = kHard.view().find(out.back());
   if (hard != std::string_view::npos && vowels > 1) out.back() = kSoft.view()[hard];
   return out + ending;
+}
+
+// The accusative of the liked thing, which is definite as the object of "like"
+// ("Kitab xoşuna gəldi?" Did he like the book?): -ı after a consonant, -nı after a vowel.
+std::string accusativeOf(const std::string& word) {
+  static constexpr vrn::AzForm kEnding("ııuuiiiüüııuuiiiüü");
+  static constexpr vrn::AzForm kN("n");
+  return withCaseEnding(word, kEnding.view(), kN.view());
 }
 
 // The one who likes is the possessor of the expression: it becomes the subject of the
@@ -2790,26 +2796,9 @@ void likedFromAblative(std::string& text) {
 
 // The dative of a word ("it" itə, "məktəb" məktəbə, "su" suya).
 std::string dativeOf(const std::string& word) {
-  static constexpr vrn::AzForm kBackVowels("aıuoAIUO");
-  static constexpr vrn::AzForm kA("a");
-  static constexpr vrn::AzForm kE("ə");
+  static constexpr vrn::AzForm kEnding("aaaaəəəəəaaaaəəəəə");
   static constexpr vrn::AzForm kY("y");
-  static constexpr vrn::AzForm kHard("kq");
-  static constexpr vrn::AzForm kSoft("yğ");
-  std::size_t vowels = 0;
-  char last = 0;
-  for (const char c : word)
-    if (isFormVowel(c)) {
-      ++vowels;
-      last = c;
-    }
-  if (vowels == 0) return word;
-  const std::string ending(kBackVowels.view().find(last) != std::string_view::npos ? kA.view() : kE.view());
-  std::string out = word;
-  if (isFormVowel(out.back())) return out + std::string(kY.view()) + ending;
-  const std::size_t hard = kHard.view().find(out.back());
-  if (hard != std::string_view::npos && vowels > 1) out.back() = kSoft.view()[hard];
-  return out + ending;
+  return withCaseEnding(word, kEnding.view(), kY.view());
 }
 
 // "İtlərdən zəhləm gedir." (I hate dogs): the hated thing in the ablative before
