@@ -123,7 +123,9 @@ void dropNegation(ClauseView& c, int v) {
 
 // The auxiliaries after which "never" stands (I have never seen, he will never come).
 constexpr std::u16string_view kAuxiliaries[] = {u"have", u"has", u"will", u"can", u"could",
-                                                 u"would", u"shall", u"should", u"had"};
+                                                 u"would", u"shall", u"should", u"had",
+                                                 // "be" itself: "heç vaxt evdə olmur" is never at home.
+                                                 u"am", u"is", u"are", u"was", u"were", u"is/are", u"was/were"};
 constexpr std::u16string_view kSubjectSlot = u"mub ";
 
 // `word` put into the verb group of English `e`: after the subject slot and an
