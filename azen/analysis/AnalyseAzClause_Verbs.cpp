@@ -362,9 +362,12 @@ void negativeWordsWithNegatedVerb(ClauseView& c) {
       // "heç nə" after the subject is its object: "O bu barədə heç nə bilmir." He knows
       // nothing about this.
       // So it is before a verb that takes an object and has no subject written ("Heç nə
-      // almadı." He bought nothing); "Heç nə olmadı." stays Nothing happened.
+      // almadı." He bought nothing); "Heç nə olmadı." and "Heç nə dəyişmədi." stay Nothing
+      // happened, Nothing changed.
       static constexpr int kObjectDigit = 4;
-      if (kind == Negative::Nothing && (subjectBefore(c, pending) || c.flag(i, kObjectDigit) == '1'))
+      const bool takesObject =
+          c.flag(i, kObjectDigit) == '1' && !lists::VerbsAlsoWithoutObject.has(AzEnLowerCase(c.stem(i)));
+      if (kind == Negative::Nothing && (subjectBefore(c, pending) || takesObject))
         nothingAsObject(c, pending);
     } else {
       anyForm(c, pending, kind);

@@ -129,7 +129,8 @@ bool HaveInConcession(std::string& text, std::size_t k) {
   const std::string owned = word(k - 1);
   if (withoutMarks(owned) != owned) return false;
   const std::string before = k >= 2 ? AzEnLowerCase(word(k - 2)) : std::string();
-  const std::string_view tail = possessiveTail(analysed(AzEnLowerCase(owned)).codes);
+  const TSoz reading = analysed(AzEnLowerCase(owned));
+  const std::string_view tail = possessiveTail(reading.codes);
   const bool opening = k == 1 || (k == 2 && isGenitive(before));
   if (!opening || (!OwnedBeforeOl(AzEnLowerCase(owned), before) && tail != c::kCode053 && tail != c::kCase074))
     return false;
