@@ -136,10 +136,6 @@ inline constexpr Pair kLaterJoins[] = {
     {" hərə bir ", " hərəyə "},
     // Single words in their standard spelling, and two more joins.
     {" harda ", " harada "},
-    // Asking where someone was that long: "harada qaldın?" where were you, "harada
-    // qalmısan?" where have you been.
-    {" harada qaldın ", " harada idin "},       {" harada qaldınız ", " harada idiniz "},
-    {" harada qalmısan ", " harada olmusan "},  {" harada qalmısınız ", " harada olmusunuz "},
     {" birdən birə ", " birdən "},    {" bu dəm ", " indi "},
     {" sora ", " sonra "},            {" çünkü ", " çünki "},
     // Time and place phrases into their standard two-word form.

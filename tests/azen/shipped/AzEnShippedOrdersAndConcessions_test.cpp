@@ -3,8 +3,8 @@
 // company or tool ("sabunla", "dostunla") follows its verb; a nominal predicate after
 // "amma"/"ancaq" whose subject is the person who did the first clause's deed; "heç
 // vaxt" with a negated "ol" (never after be); have ("pulu olsa da") inside a
-// concession; "heç nə" before a verb with an object; a count before "yox"; asking
-// where someone was ("harada qaldın").
+// concession; "heç nə" before a verb with an object; a count before "yox"; two
+// participles joined by "və" before their noun.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -100,14 +100,14 @@ TEST_F(ShippedOrdersAndConcessions, CountBeforeYoxDeniesTheNumber) {
   });
 }
 
-TEST_F(ShippedOrdersAndConcessions, AskingWhereSomeoneWas) {
+TEST_F(ShippedOrdersAndConcessions, TwoJoinedParticiplesMakeOneRelativeClause) {
   expectTranslations({
-      {"Səni çox gözlədik, harada qaldın?", "We waited for you for a long time, where were you?"},
-      {"Harada qaldınız?", "Where were you?"},
-      {"Harda qalmısınız?", "Where have you been?"},
-      {"Harada qalmısan?", "Where have you been?"},
-      // Of someone else it keeps the verb's own sense.
-      {"O harada qaldı?", "Where did he stay?"},
+      {"Bağda oynayan və gülən uşaqlar bizim qonşulardır.",
+       "The children who play in the garden and laugh are our neighbors."},
+      {"Oynayan və gülən uşaqlar bizim qonşulardır.", "The children who play and laugh are our neighbors."},
+      {"Oturan və gülən qadın mənim anamdır.", "The woman who sits and laughs is my mother."},
+      // One participle alone stays the -ing form.
+      {"Ağlayan uşaq yatdı.", "The crying child slept."},
   });
 }
 
