@@ -4,7 +4,7 @@
 // "amma"/"ancaq" whose subject is the person who did the first clause's deed; "heç
 // vaxt" with a negated "ol" (never after be); have ("pulu olsa da") inside a
 // concession; "heç nə" before a verb with an object; a count before "yox"; two
-// participles joined by "və" before their noun.
+// participles joined by "və" before their noun; "ac" with the copula of "we" ("acıq").
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +108,15 @@ TEST_F(ShippedOrdersAndConcessions, TwoJoinedParticiplesMakeOneRelativeClause) {
       {"Oturan və gülən qadın mənim anamdır.", "The woman who sits and laughs is my mother."},
       // One participle alone stays the -ing form.
       {"Ağlayan uşaq yatdı.", "The crying child slept."},
+  });
+}
+
+TEST_F(ShippedOrdersAndConcessions, HungryWithTheCopulaOfWe) {
+  expectTranslations({
+      {"Biz çox acıq.", "We are very hungry."},
+      {"Biz acıq?", "Are we hungry?"},
+      {"Biz ac deyilik.", "We are not hungry."},
+      {"Biz xəstəyik.", "We are ill."},
   });
 }
 
