@@ -73,6 +73,7 @@ constexpr Step kLexicalPasses[] = {
     {"clause-final verb form", passes::clauseFinalVerbForm},
     // After the dictionary's phrases (which read the words as written) and before the
     // marks and patterns, which should see the predicate whole.
+    {"an adjective with the copula of we", passes::wePredicateReadAsNoun},
     {"nominal predicates", passes::copulaWords},
     {"still or yet", passes::stillOrYet},
     {"only before a count", passes::onlyBeforeACount},

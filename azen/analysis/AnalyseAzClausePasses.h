@@ -64,6 +64,8 @@ bool IsClockTime(std::string_view text);
 // words become predicates, a -dır word before a verb is none, coordinated predicates
 // share one slot, the locative of "ev" is "at home"; in this order.
 void copulaWords(ClauseView& c);
+// "Biz acıq." We are hungry: an adjective with the copula of "we" read as a noun.
+void wePredicateReadAsNoun(ClauseView& c);
 void copulaWordsApart(ClauseView& c);
 void bareFinalPredicate(ClauseView& c);
 void copulaBeforeVerb(ClauseView& c);

@@ -413,3 +413,24 @@ void azen::passes::markDBeforeVerb(ClauseView& c) {
     return true;
   });
 }
+
+// "Biz acıq." We are hungry: after "biz" the clause's last word, which the look-up read
+// as a bare noun ("acıq" spite), is an adjective with the copula of "we" when the word
+// is an adjective's stem and -ıq/-ik/-uq/-ük; the noun stays before a verb ("acıq ver").
+void azen::passes::wePredicateReadAsNoun(ClauseView& c) {
+  static constexpr vrn::AzForm kWe("biz");
+  static constexpr vrn::AzForm kWeEndings(" ıq ik uq ük ");
+  const int n = c.n();
+  if (n < 2 || c.codes(n) != codes::kNounClass || AzEnLowerCase(c.word(1)) != kWe.view()) return;
+  const std::string w = AzEnLowerCase(c.word(n));
+  if (w.size() < 4) return;
+  const std::string ending = w.substr(w.size() - 2);
+  if (kWeEndings.view().find(" " + ending + " ") == std::string_view::npos) return;
+  const kit::WordReading r = kit::probeWord(w.substr(0, w.size() - 2));
+  if (!r.found() || r.stemClass != codes::kAttributeClass) return;
+  kit::putReading(c, n, r);
+  const std::string tail = std::string(codes::kPredicateForm) + std::string(codes::kPersonWe);
+  c.setSuffixCodes(n, tail);
+  c.setCodes(n, std::string(codes::kAttributeClass) + tail);
+  c.clearMark(n);
+}

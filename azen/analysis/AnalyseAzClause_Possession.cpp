@@ -316,6 +316,12 @@ void negativeExistence(ClauseView& c, int p) {
   }
   if (s != codes::kNounClass && s != std::string(codes::kNounClass) + std::string(codes::kPlural)) return;
   c.setCodes(p, codes::kVarClass);
+  // A count denies the number, not the thing: "Evdə iki otaq yoxdur." There are not
+  // two rooms in the house.
+  if (countedBefore(c, i)) {
+    c.setEn(p, u"there are not");
+    return;
+  }
   c.setEn(p, u"there is");
   // The "no" goes before the noun's attributes ("təzə çörək yoxdur" there is no fresh
   // bread).

@@ -427,6 +427,14 @@ bool pastAfter(const ClauseView& c, int head) {
   return false;
 }
 
+// The second of two participles joined by "və" ("oynayan və gülən uşaqlar"): it makes
+// one relative clause with the first, so it is no -ing form of its own.
+bool secondOfJoinedParticiples(const ClauseView& c, int i) {
+  return i > 2 && !c.commaAfter(i - 1) && !c.commaAfter(i - 2) &&
+         lists::CoordinatingWord.has(AzEnLowerCase(c.word(i - 1))) &&
+         participleAt(c, i - 2).kind == Participle::Doing;
+}
+
 // Builds the relative clause of the participle at i before the noun at `head`.
 void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form, int phraseNoun = 0) {
   // The owned subject spelled as the accusative is no object of the participle.
@@ -500,7 +508,7 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
     clause = u"whose " + ownedEnglish + u" " + verb + complement;
     g.first = owned.slot;
   } else if (first == i && phraseNoun == 0 && !form.negated && lists::AttributiveIngStems.has(AzEnLowerCase(c.stem(i))) &&
-             head == i + 1 &&
+             head == i + 1 && !secondOfJoinedParticiples(c, i) &&
              (i == 1 || c.commaAfter(i - 1) ||
               (classOf(c.codes(i - 1)) != k::kAttributeClass && classOf(c.codes(i - 1)) != k::kAdverbClass))) {
     // "Ağlayan uşaq" the crying child: the -ing form before the noun.

@@ -124,6 +124,9 @@ void dropNegation(ClauseView& c, int v) {
 // The auxiliaries after which "never" stands (I have never seen, he will never come).
 constexpr std::u16string_view kAuxiliaries[] = {u"have", u"has", u"will", u"can", u"could",
                                                  u"would", u"shall", u"should", u"had"};
+// ("bes" and "be*" are the present before its person is known.)
+constexpr std::u16string_view kBeForms[] = {u"is/are", u"was/were", u"bes", u"be*", u"am", u"is", u"are", u"was", u"were"};
+constexpr std::u16string_view kAdverbSlot = u"zrf ";
 constexpr std::u16string_view kSubjectSlot = u"mub ";
 
 // `word` put into the verb group of English `e`: after the subject slot and an
@@ -131,6 +134,15 @@ constexpr std::u16string_view kSubjectSlot = u"mub ";
 std::u16string intoVerbGroup(const std::u16string& e, std::u16string_view word) {
   std::size_t at = e.find(kSubjectSlot);
   at = at == std::u16string::npos ? 0 : at + kSubjectSlot.size();
+  // "be" itself, after the adverb place: the word goes after it ("heç vaxt evdə olmur"
+  // is never at home).
+  const std::size_t be = e.compare(at, kAdverbSlot.size(), kAdverbSlot) == 0 ? at + kAdverbSlot.size() : at;
+  for (std::u16string_view form : kBeForms) {
+    if (e.compare(be, form.size(), form) != 0) continue;
+    const std::size_t end = be + form.size();
+    if (end != e.size() && e[end] != u' ') continue;
+    return e.substr(0, end) + u" " + std::u16string(word) + e.substr(end);
+  }
   for (std::u16string_view aux : kAuxiliaries) {
     const std::u16string withBlank = std::u16string(aux) + u" ";
     if (e.compare(at, withBlank.size(), withBlank) == 0) {
@@ -349,9 +361,19 @@ void negativeWordsWithNegatedVerb(ClauseView& c) {
         c.setEn(pending, vrn::ReplaceAll(c.en(pending), std::u16string_view(u"anything"), std::u16string_view(u"nothing")));
       // "heç nə" after the subject is its object: "O bu barədə heç nə bilmir." He knows
       // nothing about this.
-      if (kind == Negative::Nothing && subjectBefore(c, pending)) nothingAsObject(c, pending);
+      // So it is before a verb that takes an object and has no subject written ("Heç nə
+      // almadı." He bought nothing); "Heç nə olmadı." and "Heç nə dəyişmədi." stay Nothing
+      // happened, Nothing changed.
+      static constexpr int kObjectDigit = 4;
+      const bool takesObject =
+          c.flag(i, kObjectDigit) == '1' && !lists::VerbsAlsoWithoutObject.has(AzEnLowerCase(c.stem(i)));
+      if (kind == Negative::Nothing && (subjectBefore(c, pending) || takesObject))
+        nothingAsObject(c, pending);
     } else {
       anyForm(c, pending, kind);
+      // Before a verb of the speaker's person "heç nə" is its object ("Heç nə görmədik."
+      // We did not see anything).
+      if (kind == Negative::Nothing && hasSpeakerPerson(c.codes(i))) nothingAsObject(c, pending);
     }
     pending = 0;
     kind = Negative::None;

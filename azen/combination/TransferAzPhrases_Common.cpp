@@ -226,8 +226,11 @@ std::u16string azen::comb::caseWordsBefore(const CombRun& r, int k, std::u16stri
   const bool name = en.size() > 1 && capital(en[0]) && small(en[1]);
   const bool ownArticle = flags.size() >= digit && (flags[digit - 1] == codes::kOwnArticleDigit ||
                                                     flags[digit - 1] == codes::kKindArticleDigit);
+  // A stuff used or added is no known one: "sabunla" with soap, "şəkərlə" with sugar.
+  const bool massWith = flags.size() >= digit && flags[digit - 1] == codes::kMassNounDigit &&
+                        r.a.codes[k] == std::string(codes::kNounClass) + std::string(codes::kWith050);
   words = caseWordsOfVerb(r, k, std::move(words));
-  if (!(ownArticle || name) || !endsInThe) return words;
+  if (!(ownArticle || name || massWith) || !endsInThe) return words;
   words.resize(words.size() - kThe.size());
   while (!words.empty() && words.back() == u' ') words.pop_back();
   return words;

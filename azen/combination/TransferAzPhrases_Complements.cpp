@@ -39,8 +39,13 @@ PairOutcome complementGovernment(CombRun& r, int i) {
   const int position = casePosition(lastCode(prev));
   const bool caseMatch = prev.size() > 3 && position > 0 &&
                          flagDigit(verbFlags, digitNumber(caseDigit(position))) == '1';
+  // The company or the tool ("sabunla", "dostunla") is no object: it takes the verb's
+  // object place only where the verb says it with no preposition ("dostunla görüş" meet
+  // your friend), so the object before it still finds that place.
+  const bool company = lastCode(prev) == codes::kWith050 &&
+                       !CaseComplementEnglish(a.field11[i], kWithMark, u"with").empty();
   const bool defaultMatch = position == 0 && flagDigit(verbFlags, kDefaultCaseDigit) == '1' &&
-                            prev != codes::kInsertedAnd;
+                            prev != codes::kInsertedAnd && !company;
   if (!caseMatch && !defaultMatch) return PairOutcome::Next;
   if (position == 0 && a.stemCodes[i - 1] == codes::kStemMarkAH) {
     const int p2 = casePosition(lastCode(a.codes[i - 2]));

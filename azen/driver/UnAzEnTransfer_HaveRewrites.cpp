@@ -62,6 +62,8 @@ constexpr ConditionalHave kConditionalHaves[] = {
 };
 
 constexpr vrn::AzForm kIfWord("əgər");
+constexpr vrn::AzForm kDespiteWord("baxmayaraq");
+constexpr vrn::AzForm kThatWord("ki");
 // The particles of a concession ("Pul az olsa da" although there was little money).
 constexpr vrn::AzForm kConcessionParticles(" da də ");
 // A nominative subject of its own makes "ol" the copula ("Bu sənin kitabın olsa" if this
@@ -111,6 +113,42 @@ bool OwnedBeforeOl(const std::string& word, const std::string& before) {
   return ownPerson || (thirdPerson && !before.empty() && isGenitive(before));
 }
 
+namespace {
+
+// "Pulu olsa da, heç nə almadı." Although he had money, he did not buy anything: the
+// possessed noun and "olsa da" / "olmasa da" that open the sentence become the
+// have-construction after "baxmayaraq ki", in the past when the sentence ends in the
+// past. A noun of the third person needs no owner written here: the concession opens
+// the sentence.
+bool HaveInConcession(std::string& text, std::size_t k) {
+  const std::vector<Span> found = spansOf(text);
+  const auto word = [&](std::size_t j) { return text.substr(found[j].at, found[j].size); };
+  if (k < 1 || k + 1 >= found.size()) return false;
+  const std::string particle = word(k + 1);
+  if (withoutMarks(particle) == particle || particle.back() != ',') return false;
+  const std::string owned = word(k - 1);
+  if (withoutMarks(owned) != owned) return false;
+  const std::string before = k >= 2 ? AzEnLowerCase(word(k - 2)) : std::string();
+  const TSoz reading = analysed(AzEnLowerCase(owned));
+  const std::string_view tail = possessiveTail(reading.codes);
+  const bool opening = k == 1 || (k == 2 && isGenitive(before));
+  if (!opening || (!OwnedBeforeOl(AzEnLowerCase(owned), before) && tail != c::kCode053 && tail != c::kCase074))
+    return false;
+  const std::string verb = AzEnLowerCase(withoutMarks(word(k)));
+  const bool negated = verb == kIfNot.view();
+  if (!negated && verb != kIf.view()) return false;
+  const std::string last = AzEnLowerCase(withoutMarks(word(found.size() - 1)));
+  const std::string lastCodes = analysed(last).codes;
+  const bool past = lastCodes.starts_with(c::kVerbClass) &&
+                    (lastCodes.find(c::kSimplePast) != std::string::npos || lastCodes.find(c::kPerfect) != std::string::npos);
+  const std::string_view have = negated ? (past ? kHadNot.view() : kHaveNot.view()) : (past ? kHad.view() : kHave.view());
+  text.replace(found[k].at, found[k + 1].at + found[k + 1].size - found[k].at, std::string(have) + ",");
+  text.insert(found[0].at, std::string(kDespiteWord.view()) + " " + std::string(kThatWord.view()) + " ");
+  return true;
+}
+
+}  // namespace
+
 void HaveInConditions(std::string& text) {
   const std::vector<Span> found = spansOf(text);
   const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
@@ -120,8 +158,10 @@ void HaveInConditions(std::string& text) {
       return verb == r.conditional;
     });
     if (row == std::end(kConditionalHaves)) continue;
-    if (k + 1 < found.size() && inList(kConcessionParticles.view(), AzEnLowerCase(withoutMarks(word(k + 1)))))
+    if (k + 1 < found.size() && inList(kConcessionParticles.view(), AzEnLowerCase(withoutMarks(word(k + 1))))) {
+      if (HaveInConcession(text, k)) return;
       continue;
+    }
     const std::string owned = word(k - 1);
     if (withoutMarks(owned) != owned) continue;
     if (!OwnedBeforeOl(AzEnLowerCase(owned), k >= 2 ? AzEnLowerCase(word(k - 2)) : std::string())) continue;

@@ -1350,6 +1350,51 @@ void summedPersons(std::u16string& english, const std::u16string& source) {
 // English "it" did not say. The subject's pronoun comes from the English of the first
 // clause ("He", "My mother" she, "The children" they); a word of weather keeps "it"
 // ("O evdə deyil, soyuqdur.").
+// The pronoun of the subject that opens the first clause of `source` (up to `comma`) when
+// that clause is its subject and a verb with no object ("Anam gəldi" she, "Uşaqlar
+// oynadı" they, "Anar işlədi" he): a person noun or a name, with no case of its own;
+// empty for any other clause ("Kitabı oxudum": the book is no person).
+std::u16string personOfOpeningSubject(const std::u16string& source, std::size_t comma) {
+  std::vector<std::string> w;
+  const std::string head = azen::NarrowView(source.substr(0, comma));
+  for (std::size_t at = 0; at < head.size();) {
+    const std::size_t from = head.find_first_not_of(' ', at);
+    if (from == std::string::npos) break;
+    const std::size_t to = std::min(head.find(' ', from), head.size());
+    w.push_back(head.substr(from, to - from));
+    at = to;
+  }
+  if (w.size() < 2) return {};
+  azen::TSoz subject;
+  azen::AnalyseWord(azen::AzEnLowerCase(w.front()), subject);
+  if (!subject.codes.starts_with(azen::codes::kNounClass)) return {};
+  bool plural = false;
+  for (std::size_t at = azen::codes::kNounClass.size(); at + 3 <= subject.codes.size(); at += 3) {
+    const std::string_view code = std::string_view(subject.codes).substr(at, 3);
+    plural = plural || code == azen::codes::kPlural;
+    if (code != azen::codes::kPlural && code != azen::codes::kCode086 && code != azen::codes::kCode087 &&
+        code != azen::codes::kCode044 && code != azen::codes::kCode098)
+      return {};
+  }
+  // The words between the subject and the verb: no object of the verb (a bare or an
+  // accusative noun) stands there to be what the second predicate describes.
+  for (std::size_t k = 1; k + 1 < w.size(); ++k) {
+    azen::TSoz between;
+    azen::AnalyseWord(azen::AzEnLowerCase(w[k]), between);
+    const bool nominal = between.codes.starts_with(azen::codes::kNounClass) ||
+                         between.codes.starts_with(azen::codes::kPronounClass);
+    if (nominal && (between.codes.size() == 3 || between.codes.ends_with(azen::codes::kCase074))) return {};
+  }
+  azen::TSoz verb;
+  azen::AnalyseWord(azen::AzEnLowerCase(w.back()), verb);
+  if (!verb.codes.starts_with(azen::codes::kVerbClass)) return {};
+  const std::size_t digit = azen::codes::kPersonFlag2Digit - 1;
+  const char person = subject.flags2.size() > digit ? subject.flags2[digit] : ' ';
+  if (person != azen::codes::kFemaleNounMark && person != azen::codes::kPersonNounMark) return {};
+  if (plural) return u"they";
+  return person == azen::codes::kFemaleNounMark ? u"she" : u"he";
+}
+
 void subjectOfSecondPredicate(std::u16string& english, const std::u16string& source) {
   const std::size_t comma = source.rfind(u',');
   if (comma == std::u16string::npos) return;
@@ -1397,7 +1442,19 @@ void subjectOfSecondPredicate(std::u16string& english, const std::u16string& sou
       if (to > from) subject.push_back(english.substr(from, to - from));
       from = to + 1;
     }
-    const std::u16string pronoun = tagPronoun(subject);
+    std::u16string pronoun = tagPronoun(subject);
+    // A first clause of another verb whose subject is a person: that person ("Anam
+    // gəldi, amma yorğun idi." My mother came, but she was tired).
+    const bool otherVerb = english.compare(verb, 4, u" is ") != 0 && english.compare(verb, 5, u" was ") != 0 &&
+                           english.compare(verb, 5, u" are ") != 0 && english.compare(verb, 6, u" were ") != 0;
+    if (otherVerb) {
+      const std::u16string person = personOfOpeningSubject(source, comma);
+      if (!person.empty()) {
+        english.replace(at, second.size(),
+                        std::u16string(joiner) + person + std::u16string(person == u"they" ? (be == u" is " ? u" are " : u" were ") : be));
+        return;
+      }
+    }
     const bool pronounFirst = subject.size() == 1 && inWordList(u" he she they ", lowerAscii(subject.front()));
     if ((!pronounFirst && english.compare(verb, 4, u" is ") != 0 && english.compare(verb, 5, u" was ") != 0 &&
          english.compare(verb, 5, u" are ") != 0 && english.compare(verb, 6, u" were ") != 0) ||

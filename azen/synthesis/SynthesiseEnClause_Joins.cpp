@@ -58,7 +58,10 @@ bool ClauseSynthesis::companyWord(int w) const {
 }
 
 void ClauseSynthesis::companyToEnd() {
-  if (!verbalPredicate()) return;
+  // An order is a bare verb that no predicate row names: its company or tool follows it
+  // too ("Əllərini sabunla yu." Wash your hands with soap).
+  const bool order = predicateCodes.empty() && first <= last && imperativeWord(last);
+  if (!verbalPredicate() && !order) return;
   bool moved = false;
   int before = 0;
   for (int w = first; w <= last; ++w) {
@@ -97,7 +100,7 @@ void ClauseSynthesis::companyToEnd() {
     moved = true;
     if (w < predicateSlot) ++before;
   }
-  predicateSlot -= before;
+  if (!order) predicateSlot -= before;
   if (moved) compact();
 }
 

@@ -113,6 +113,8 @@ public:
   bool verbalPredicate() const { return startsWith(predicateCodes, "001"); }
   // The predicate is a bare verb or an imperative (codes 036 and 037 aside).
   bool imperativePredicate() const;
+  // Slot w holds a bare order form ("yu", "yuyun", "yemə").
+  bool imperativeWord(int w) const;
   // The predicate's form begins with one of the listed beginnings.
   bool predicateBeginsLikeListed() const;
   // Another word of the segment than w is a bare nominal (WordClass 1).

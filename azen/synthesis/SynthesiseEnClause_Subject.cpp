@@ -139,6 +139,11 @@ bool ClauseSynthesis::imperativePredicate() const {
   return k == c::kVerbClass || k == c::kVerbWith008;
 }
 
+bool ClauseSynthesis::imperativeWord(int w) const {
+  const std::string k = vrn::ReplaceAll(vrn::ReplaceAll(codes[w], c::kCode036, ""), c::kCode037, "");
+  return k == c::kVerbClass || k == c::kVerbWith008;
+}
+
 bool ClauseSynthesis::replaceHead(std::u16string_view prefix, std::u16string_view head) {
   if (!startsWith(predicateText, prefix)) return false;
   predicateText = std::u16string(head) + predicateText.substr(prefix.size());
