@@ -337,6 +337,10 @@ inline constexpr std::string_view kPronominalPredicates =
     " 003001 003094 003032 003092 003004032004 003004032 ";
 // Last codes of predicates whose listed subject is not taken.
 inline constexpr std::string_view kSubjectlessPredicateEnds = " 001 075 086 ";
+// The predicate classes of the finite forms: the present's third person, whose bare
+// subject the combination rules place, and the other verbs.
+inline constexpr std::string_view kPresentPredicateClass = "F";
+inline constexpr std::string_view kVerbPredicateClass = "G";
 // Words counted before a word marked "z" is read again.
 inline constexpr std::string_view kZCounted = " 001022004 002 002004 ";
 // Last codes of a complement when the predicate takes an object.

@@ -186,13 +186,20 @@ void ClauseSynthesis::findSubject() {
   // after it is the verb's object, not a second subject.
   const bool subjectTaken = (predicateCodes == c::kPlainPresentVerb || predicateCodes == c::kNegatedPresentVerb) &&
                             predicateForm.find(u' ') != std::u16string::npos && !contains(predicateText, u"mub");
+  const std::string joiner = " " + std::string(wd::kConjunctionAnd.view()) + " ";
   for (int t = first; t <= last; ++t) {
     if (subjectTaken && codes[t] == c::kPluralNoun) continue;
-    if (!vrn::tblAzEnMubteda.Locate(codes[t] + "+" + predicateClass)) continue;
+    // Nouns joined by "və" before the present whose subject is still open ("Anam və
+    // atam gəlirlər." My mother and father come) are no subject the combination rule
+    // gave the present: the subjects of the other verbs hold for them.
+    const bool joinedBeforePresent = predicateClass == c::kPresentPredicateClass && contains(predicateText, u"mub") &&
+                                     AzEnLowerCase(NarrowView(words[t])).find(joiner) != std::string::npos;
+    if (!vrn::tblAzEnMubteda.Locate(codes[t] + "+" + predicateClass) &&
+        !(joinedBeforePresent && vrn::tblAzEnMubteda.Locate(codes[t] + "+" + std::string(c::kVerbPredicateClass))))
+      continue;
     subjectText = en[t];
     // Members joined by "və" (also "X da, Y da", which is read so) are many before a
     // nominal predicate; a verb has its plural from the analysis.
-    const std::string joiner = " " + std::string(wd::kConjunctionAnd.view()) + " ";
     // The "və" between the participles of one relative clause joins its verbs ("the man
     // who sits in the corner and reads a newspaper is").
     const std::u16string_view head = std::u16string_view(en[t]).substr(

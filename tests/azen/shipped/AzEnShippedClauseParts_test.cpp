@@ -217,5 +217,18 @@ TEST_F(ShippedClauseParts, EitherOrOverNominalPredicates) {
   });
 }
 
+// Nouns or names joined by "və" before the present are its subject in every person of
+// the group, negated and with a time word; a bare object after them stays the object.
+TEST_F(ShippedClauseParts, NounsJoinedByAndAreTheSubjectOfThePresent) {
+  expectTranslations({
+      {"Anam və atam gəlirlər.", "My mother and father come."},
+      {"Anam və atam işləmirlər.", "My mother and father do not work."},
+      {"Elnur və Sevinc sabah gəlirlər.", "Elnur and Sevinc are coming tomorrow."},
+      {"Qız və oğlan kitab oxuyurlar.", "The girl and the boy read a book."},
+      {"Anam və atam evdə işləyirlər.", "My mother and father work at home."},
+      {"Oğlan kitab oxuyur.", "The boy reads a book."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
