@@ -48,6 +48,7 @@ constexpr Step kLexicalPasses[] = {
     {"female surnames", passes::femaleSurnames},
     {"names in a vowel", passes::namesInAVowel},
     {"a bare verb opening a nominal clause", passes::bareVerbOpeningANominalClause},
+    {"a bare verb before a verb or existence", passes::bareVerbBeforeAVerbOrExistence},
     // Before the comparison reads an ablative before an adjective as "than".
     {"cases governed by an adjective", passes::governedCases},
     {"on the way", passes::onTheWay},

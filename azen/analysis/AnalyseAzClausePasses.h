@@ -125,6 +125,7 @@ void namesThatAreWords(ClauseView& c);
 // A verb stem with a homonym opening a clause with no verb and a nominal predicate is
 // the noun ("Yaz çox gözəldir." Summer is very beautiful).
 void bareVerbOpeningANominalClause(ClauseView& c);
+void bareVerbBeforeAVerbOrExistence(ClauseView& c);
 // An adjective that governs a case takes its preposition ("ona qəzəbli" angry with him,
 // "səndən razı" pleased with you).
 void governedCases(ClauseView& c);

@@ -390,6 +390,24 @@ void azen::passes::bareVerbOpeningANominalClause(ClauseView& c) {
   kit::readHomonym(c, 1, AzEnLowerCase(c.stem(1)), kit::MarkAfterReading::Clear, true);
 }
 
+// A bare verb stem with a homonym inside a clause, right before a verb with a tense or
+// before "var"/"yox", is the other reading: an order does not stand there ("Evdə qaz
+// yoxdur." There is no gas at home; "Anasına gül aldı." He bought flowers for his mother).
+void azen::passes::bareVerbBeforeAVerbOrExistence(ClauseView& c) {
+  for (int i = 2; i < c.n(); ++i) {
+    if (c.codes(i) != codes::kVerbClass || !c.markIs(i, "*") || c.word(i).size() != c.stem(i).size() ||
+        !c.punct(i).empty() || !c.punct(i - 1).empty())
+      continue;
+    const std::string& next = c.codes(i + 1);
+    const bool tensed = kit::classOf(next) == codes::kVerbClass && kit::hasSuffixCodes(next) && next != codes::kVerbWith008;
+    // "var"/"yox" as they stand, or with the predicate's ending ("yoxdur").
+    const bool existence = next.starts_with(codes::kVarClass) ||
+                           (kit::classOf(next) == codes::kParticleClass && kit::hasSuffixCode(next, codes::kPredicateForm));
+    if (!tensed && !existence) continue;
+    kit::readHomonym(c, i, AzEnLowerCase(c.stem(i)), kit::MarkAfterReading::Clear, true);
+  }
+}
+
 namespace {
 
 // An adjective and the case of the one it is felt about or ready for, with the English

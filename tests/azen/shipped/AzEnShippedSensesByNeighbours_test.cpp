@@ -168,5 +168,17 @@ TEST_F(ShippedSensesByNeighbours, ANameInTheDative) {
   });
 }
 
+// A bare verb stem with a homonym inside a clause, before a verb with a tense or before
+// var/yox, is the noun; an order keeps the verb.
+TEST_F(ShippedSensesByNeighbours, ABareStemBeforeAVerbOrExistenceIsTheNoun) {
+  expectTranslations({
+      {"Mən sənə gül aldım.", "I bought you a flower."},
+      {"Bizdə qaz yoxdur.", "We do not have gas."},
+      {"Kənddə qaz var.", "There is gas in the village."},
+      {"Get yat!", "Go sleep!"},
+      {"Gəl gedək.", "Let's go."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
