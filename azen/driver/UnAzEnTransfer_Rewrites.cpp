@@ -2657,6 +2657,31 @@ std::string withCaseEnding(const std::string& word, std::string_view endings, st
   return out + ending;
 }
 
+// The one who feels, from a genitive among the two words before the thing felt about:
+// the expression's own genitive pronoun gives `subject` as it is, and, where the
+// expression is of the third person (`ofANoun`), a genitive noun names its owner. The
+// genitive is taken out of `before`; true when one was found.
+bool takeGenitiveOwner(std::string& before, const std::string& genitive, bool ofANoun, std::string& subject) {
+  const std::vector<WordSpan> words = wordsOf(before);
+  for (std::size_t k = words.size(); k > 0 && k + 2 > words.size(); --k) {
+    const std::string w = before.substr(words[k - 1].at, words[k - 1].size);
+    std::string owner = w == genitive ? subject : std::string();
+    if (owner.empty() && ofANoun) owner = genitiveOwner(w);
+    if (owner.empty()) continue;
+    subject = owner;
+    before.erase(words[k - 1].at, words[k - 1].size + 1);
+    return true;
+  }
+  return false;
+}
+
+// Whether the text opens with the word, in small letters or capitals.
+bool opensWith(const std::string& text, const std::string& word) {
+  const std::vector<WordSpan> words = wordsOf(text);
+  return !words.empty() &&
+         azen::AzEnLowerCase(text.substr(words[0].at, words[0].size)) == azen::AzEnLowerCase(word);
+}
+
 // The accusative of the liked thing, which is definite as the object of "like"
 // ("Kitab xoşuna gəldi?" Did he like the book?): -ı after a consonant, -nı after a vowel.
 std::string accusativeOf(const std::string& word) {
@@ -2767,23 +2792,9 @@ void likedFromAblative(std::string& text) {
     // The liker: a genitive among the two words before the liked thing.
     std::string subject = vrn::azFromUtf8(e->subject);
     const std::string genitive = vrn::azFromUtf8(e->genitive);
-    bool named = false;
-    std::vector<WordSpan> words = wordsOf(before);
-    for (std::size_t k = words.size(); k > 0 && k + 2 > words.size(); --k) {
-      const std::string w = before.substr(words[k - 1].at, words[k - 1].size);
-      std::string owner = w == genitive ? subject : std::string();
-      if (owner.empty() && possessor == kExpressionSubjects[5].possessor) owner = genitiveOwner(w);
-      if (owner.empty()) continue;
-      subject = owner;
-      before.erase(words[k - 1].at, words[k - 1].size + 1);
-      named = true;
-      break;
-    }
+    const bool named = takeGenitiveOwner(before, genitive, possessor == kExpressionSubjects[5].possessor, subject);
     // A subject already written stays as it is ("Mən bu filmdən xoşum gəlmədi.").
-    const std::vector<WordSpan> left = wordsOf(before);
-    const bool written =
-        !left.empty() && azen::AzEnLowerCase(before.substr(left[0].at, left[0].size)) ==
-                             azen::AzEnLowerCase(vrn::azFromUtf8(e->subject));
+    const bool written = opensWith(before, vrn::azFromUtf8(e->subject));
     std::string out = before + liked + " " + withPerson(verb, person) + padded.substr(verbEnd);
     if (named || !written) {
       const std::size_t first = out.find_first_not_of(' ');
@@ -2846,21 +2857,8 @@ void hatedFromAblative(std::string& text) {
     std::string before = padded.substr(0, likedStart);
     std::string subject = vrn::azFromUtf8(p.subject);
     const std::string genitive = vrn::azFromUtf8(p.genitive);
-    bool named = false;
-    std::vector<WordSpan> words = wordsOf(before);
-    for (std::size_t k = words.size(); k > 0 && k + 2 > words.size(); --k) {
-      const std::string w = before.substr(words[k - 1].at, words[k - 1].size);
-      std::string owner = w == genitive ? subject : std::string();
-      if (owner.empty() && person.empty()) owner = genitiveOwner(w);
-      if (owner.empty()) continue;
-      subject = owner;
-      before.erase(words[k - 1].at, words[k - 1].size + 1);
-      named = true;
-      break;
-    }
-    const std::vector<WordSpan> left = wordsOf(before);
-    const bool written = !left.empty() && azen::AzEnLowerCase(before.substr(left[0].at, left[0].size)) ==
-                                              azen::AzEnLowerCase(vrn::azFromUtf8(p.subject));
+    const bool named = takeGenitiveOwner(before, genitive, person.empty(), subject);
+    const bool written = opensWith(before, vrn::azFromUtf8(p.subject));
     std::string out = before + dativeOf(hatedWord.substr(0, hatedWord.size() - kBack.size())) + " " + kHate + " " +
                       verb + person + padded.substr(verbEnd);
     if (named || !written) {
