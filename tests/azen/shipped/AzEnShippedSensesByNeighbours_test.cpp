@@ -180,5 +180,17 @@ TEST_F(ShippedSensesByNeighbours, ABareStemBeforeAVerbOrExistenceIsTheNoun) {
   });
 }
 
+// "bal" is points when one scores, gathers or loses it and honey elsewhere; the towns
+// of the country are names in every case.
+TEST_F(ShippedSensesByNeighbours, PointsOrHoneyAndTheTownsOfTheCountry) {
+  expectTranslations({
+      {"O, oyunda on bal qazandı.", "He won ten points in the game."},
+      {"Mən bal yeyirəm.", "I eat honey."},
+      {"Bal çox şirindir.", "The honey is very sweet."},
+      {"Biz yayda Qusara getdik.", "We went to Gusar in the summer."},
+      {"Atam Şəmkirdən gəlib.", "My father has come from Shamkir."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
