@@ -198,9 +198,6 @@ inline constexpr vrn::AzForm kSlot5HPredicateForm("qorxur");
 // I am pleased with you, "evdən uzaq" far from home; blank-enclosed list).
 inline constexpr vrn::AzForm kAblativeComplementAdjectives(
     " razı narazı məmnun uzaq asılı azad xəbərsiz məhrum ibarət fərqli başqa qorxaq ");
-// Of them, the adjectives of being pleased, whose ablative English says with "with"
-// ("səndən razıyam" I am pleased with you; blank-enclosed list).
-inline constexpr vrn::AzForm kWithAblativeAdjectives(" razı narazı məmnun ");
 // Verbs of motion whose dative is the goal ("to the market"), by their stems and
 // alternate stems (blank-enclosed list).
 inline constexpr vrn::AzForm kMotionVerbStems(

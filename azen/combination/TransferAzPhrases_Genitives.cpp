@@ -239,14 +239,8 @@ void azen::comb::comparativeStep(CombRun& r) {
       WordClass(a.codes[n - 2]) != 1)
     return;
   // An adjective whose complement is the ablative is no comparison ("Mən səndən razıyam."
-  // I am pleased with you).
-  const std::string adjective = AzEnLowerCase(NarrowView(a.stems[n]));
-  if (inList(adjective, words::kAblativeComplementAdjectives.view())) {
-    constexpr std::u16string_view kFrom = u"from ";
-    if (inList(adjective, words::kWithAblativeAdjectives.view()) && a.en[n - 1].starts_with(kFrom))
-      a.en.set(n - 1, u"with " + a.en[n - 1].substr(kFrom.size()));
-    return;
-  }
+  // I am pleased with you: the clause analysis gave the complement its preposition).
+  if (inList(AzEnLowerCase(NarrowView(a.stems[n])), words::kAblativeComplementAdjectives.view())) return;
   // The comparative takes the place of the adjective and of a degree word before it
   // ("çox gənc" younger); a number the user wrote before it stays ("7044 gənc" 7044
   // younger).
