@@ -47,6 +47,7 @@ constexpr Step kLexicalPasses[] = {
     {"first names that are also words", passes::namesThatAreWords},
     {"female surnames", passes::femaleSurnames},
     {"names in a vowel", passes::namesInAVowel},
+    {"the past of a shorter verb after its object", passes::pastOfAShorterVerbAfterAnObject},
     {"a bare verb opening a nominal clause", passes::bareVerbOpeningANominalClause},
     {"a bare verb before a verb or existence", passes::bareVerbBeforeAVerbOrExistence},
     // Before the comparison reads an ablative before an adjective as "than".

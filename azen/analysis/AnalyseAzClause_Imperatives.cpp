@@ -156,6 +156,10 @@ void measurePhrases(ClauseView& c) {
     // With a case ending the case's row brings the article ("the glass of water").
     const bool cased = !tailAfter(c.codes(noun), 3).empty();
     const bool one = lists::OneWord.has(AzEnLowerCase(c.word(i))) || c.word(i) == "1";
+    // A measure of two senses takes the one it has after a number ("bir dəstə gül" a
+    // bunch of flowers, beside "dəstə" a group).
+    kit::readHomonym(c, i + 1, std::string(k::kNumberClass) + " " + AzEnLowerCase(c.stem(i + 1)),
+                     kit::MarkAfterReading::Clear, false);
     const std::u16string measure =
         one ? (cased ? c.en(i + 1) : indefinite(c.en(i + 1))) : c.en(i) + u" " + nounPlural(c, i + 1);
     // A weight or a box holds many of a countable thing ("bir kilo pomidor" a kilo of

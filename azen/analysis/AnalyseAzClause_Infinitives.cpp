@@ -494,6 +494,43 @@ bool listedVerbFormWithEndings(const ClauseView& c, int n) {
 
 }  // namespace
 
+// A noun in a consonant with a possessive or the accusative, closing the clause, whose
+// letters are also the past of a verb one letter shorter ("dərdi" his trouble, and
+// dər+di picked; "qurdu" the wolf, and qur+du built; "dərdim", "dərdik", "dərdinmi"),
+// after a noun in the nominative that can be its object, is that verb: "Anam bağdan
+// gül dərdi." My mother picked flowers from the garden; "Usta ev qurdu." The builder
+// built a house. A genitive or an attribute before it keeps the noun ("onun dərdi",
+// "böyük dərdim"). The word before may still be a bare verb stem whose homonym is that
+// noun ("gül" laugh, and flower), which the next pass then reads as the noun.
+void pastOfAShorterVerbAfterAnObject(ClauseView& c) {
+  const int n = c.n();
+  if (n < 2 || classOf(c.codes(n)) != codes::kNounClass || !kit::hasSuffixCodes(c.codes(n)) ||
+      c.commaAfter(n - 1))
+    return;
+  if (!kit::suffixCodesAllIn(c.codes(n), codes::kPossessiveCodes) &&
+      lastCode(c.codes(n)) != codes::kCase074 &&
+      !(IsQuestionEnd(State.SentenceEnd) && lastCode(c.codes(n)) == codes::kCode073))
+    return;
+  const std::string& before = c.codes(n - 1);
+  const bool bareNoun = before == codes::kNounClass || before == std::string(codes::kNounClass) + std::string(codes::kCase074) ||
+                        (before == codes::kVerbClass && c.markIs(n - 1, "*") && c.word(n - 1).size() == c.stem(n - 1).size());
+  if (!bareNoun) return;
+  const std::string stem = AzEnLowerCase(c.stem(n));
+  const std::string w = withoutQuestionParticle(AzEnLowerCase(c.word(n)));
+  if (stem.size() < 3 || stem.find(' ') != std::string::npos || w.size() <= stem.size()) return;
+  const std::string shorter = stem.substr(0, stem.size() - 1);
+  const kit::WordReading r = kit::probeWord(shorter, c.dictIndex(n));
+  if (!r.found() || r.stemClass != codes::kVerbClass || AzEnLowerCase(r.stem) != shorter) return;
+  const std::string chain = kit::parseSuffixes(w.substr(shorter.size()), codes::kVerbClass);
+  if (chain == codes::kNoParse || chain.empty() || !chain.starts_with(codes::kSimplePast)) return;
+  const std::string form = std::string(codes::kVerbClass) + chain;
+  if (!vrn::tblAzEnXeber.Locate(form)) return;
+  kit::putReading(c, n, r);
+  c.clearMark(n);
+  c.setSuffixCodes(n, chain);
+  c.setCodes(n, form);
+}
+
 void clauseFinalVerbForm(ClauseView& c) {
   const int n = c.n();
   const bool withEndings = n >= 2 && listedVerbFormWithEndings(c, n);

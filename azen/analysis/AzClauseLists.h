@@ -1119,11 +1119,11 @@ inline constexpr WordList DoPassiveStem{kDoPassiveStemText.view(), Match::Equal}
 // Nouns that measure another noun after a number: "bir stəkan su" "a glass of water".
 inline constexpr vrn::AzForm kMeasureNounsText(
     " stəkan fincan parça tikə şüşə qutu boşqab kasa qab kilo kiloqram litr paket qaşıq qaşığ "
-    "banka damcı vedrə torba ");
+    "banka damcı vedrə torba dəstə ");
 inline constexpr WordList MeasureNouns{kMeasureNounsText.view(), Match::Whole};
 // The measures that hold many of a countable thing (its English in the plural after
 // "of").
-inline constexpr vrn::AzForm kMeasuresOfManyText(" kilo kiloqram qutu paket torba vedrə kasa boşqab banka qab ");
+inline constexpr vrn::AzForm kMeasuresOfManyText(" kilo kiloqram qutu paket torba vedrə kasa boşqab banka qab dəstə ");
 inline constexpr WordList MeasuresOfMany{kMeasuresOfManyText.view(), Match::Whole};
 // Words that name a point of the past ("dünən", "keçən il", "ötən həftə"; "bildir"
 // is last year), and "ago" after a time unit or a number ("iki il əvvəl").
