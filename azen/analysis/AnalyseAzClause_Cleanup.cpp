@@ -467,6 +467,43 @@ void upToNowPerfect(ClauseView& c) {
   c.compact();
 }
 
+// A time lasting up to now before "var" or "yox" in the present: "there has been", and
+// "for" the time ("Evdə iki gündür qaz yoxdur." There has been no gas at home for two
+// days; "Bir həftədir işıq yoxdur." There has been no electricity for a week).
+void upToNowExistence(ClauseView& c) {
+  const int n = c.n();
+  if (!c.codes(n).starts_with(k::kVarClass) || (c.en(n) != u"there is" && c.en(n) != u"there are")) return;
+  bool found = false;
+  for (int i = 1; i < n && !found; ++i) {
+    if (c.commaAfter(i)) break;
+    if (lists::UpToNowWords.has(AzEnLowerCase(c.word(i)))) {
+      found = true;
+      continue;
+    }
+    // The unit with the -dır of the time, its number before it or taken in as "a".
+    if (kit::tailAfter(c.codes(i), 3) != k::kPredicateForm || classOf(c.codes(i)) != k::kNounClass ||
+        !lists::TimeSpanUnits.has(AzEnLowerCase(c.stem(i))))
+      continue;
+    if (i > 1 && isNumberWord(c, i - 1) && !c.commaAfter(i - 1)) {
+      pluralUnlessOne(c, i - 1, i);
+      const std::u16string count = isOne(c, i - 1) ? IndefiniteArticle(c.en(i)) : c.en(i - 1);
+      c.setEn(i, u"for " + count + u" " + c.en(i));
+      c.setWord(i, c.word(i - 1) + " " + c.word(i));
+      c.clear(i - 1);
+    } else if (c.en(i).starts_with(u"a ") || c.en(i).starts_with(u"an ")) {
+      c.setEn(i, u"for " + c.en(i));
+    } else {
+      continue;
+    }
+    c.setCodes(i, k::kAdverbClass);
+    resetCountedSlot(c, i);
+    found = true;
+  }
+  if (!found) return;
+  c.setEn(n, c.en(n) == u"there is" ? u"there has been" : u"there have been");
+  c.compact();
+}
+
 namespace {
 
 // A number, the word it counts and the word after them become the third slot, with the
@@ -522,6 +559,7 @@ void numberPlurals(ClauseView& c) {
   measuredByNumberAndLik(c);
   distanceAway(c);
   upToNowPerfect(c);
+  upToNowExistence(c);
   // A counted span of time up to "qədər" is its upper bound: "üç saata qədər" for up to
   // three hours (the hour of the clock, "saat beşə qədər", is the times' rule).
   pluralPass(c, c.n() - 2, [&](int i) {

@@ -401,8 +401,12 @@ void azen::passes::bareVerbBeforeAVerbOrExistence(ClauseView& c) {
     const std::string& next = c.codes(i + 1);
     const bool tensed = kit::classOf(next) == codes::kVerbClass && kit::hasSuffixCodes(next) && next != codes::kVerbWith008;
     // "var"/"yox" as they stand, or with the predicate's ending ("yoxdur").
+    // Also with its past after it ("yox idi"), which is still a particle and a word here.
+    const bool existencePast = kit::holds(words::kExistenceWords.view(), " " + AzEnLowerCase(c.word(i + 1)) + " ") &&
+                               AzEnLowerCase(c.word(i + 2)) == words::kPastCopula.view();
     const bool existence = next.starts_with(codes::kVarClass) ||
-                           (kit::classOf(next) == codes::kParticleClass && kit::hasSuffixCode(next, codes::kPredicateForm));
+                           (kit::classOf(next) == codes::kParticleClass &&
+                            (kit::hasSuffixCode(next, codes::kPredicateForm) || existencePast));
     if (!tensed && !existence) continue;
     kit::readHomonym(c, i, AzEnLowerCase(c.stem(i)), kit::MarkAfterReading::Clear, true);
   }

@@ -219,7 +219,8 @@ void ClauseSynthesis::thereIs() {
   std::u16string t = u" " + trimmed(predicateText) + u" ";
   for (const std::u16string_view w : {u" zrf ", u" nots ", u" not "}) t = replaced(t, w, u" ");
   static constexpr std::u16string_view kThere =
-      u" there is there are there is/are there was there were many there was/were there are many ";
+      u" there is there are there is/are there was there were many there was/were there are many "
+      u"there has been there have been ";
   if (!contains(kThere, t)) return;
   // "Bağda neçə ağac var?" How many trees are there in the garden?: the counted question
   // word leads, "there" follows its verb.
@@ -234,7 +235,8 @@ void ClauseSynthesis::thereIs() {
   if (!IsQuestionEnd(State.SentenceEnd)) return;
   static constexpr std::u16string_view kAsked[][2] = {
       {u"there is/are ", u"is there "}, {u"there was/were ", u"was there "}, {u"there is ", u"is there "},
-      {u"there are ", u"are there "},   {u"there was ", u"was there "},      {u"there were ", u"were there "}};
+      {u"there are ", u"are there "},   {u"there was ", u"was there "},      {u"there were ", u"were there "},
+      {u"there has been ", u"has there been "}, {u"there have been ", u"have there been "}};
   const std::u16string s = trimmed(subjectText) + u" ";
   for (const auto& [told, asked] : kAsked)
     if (s.starts_with(told)) {
