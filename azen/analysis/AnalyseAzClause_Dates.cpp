@@ -296,15 +296,43 @@ bool monthBeforePredicateDay(ClauseView& c) {
   });
 }
 
+// 12: a month before a day with its possessive (after a consonant read as the
+// accusative), the day as a thing of its own: "Ayın on üçü cümə günüdür." The
+// thirteenth of the month is a Friday; "Mayın beşi bayramdır." The fifth of May is a
+// holiday. An accusative before a verb stays the object's ("Ayın beşini gözləyirik.").
+bool monthBeforeDayAsThing(ClauseView& c) {
+  return kit::walk(1, c.n() - 1, [&](int i) {
+    if (!isMonth(c, i) || c.commaAfter(i)) return false;
+    const std::string& day = c.codes(i + 1);
+    const std::string possessed = std::string(codes::kNumberClass) + std::string(codes::kCode053);
+    const std::string accusative = std::string(codes::kNumberClass) + std::string(codes::kCase074);
+    const bool owned = day == possessed + std::string(codes::kCase074);
+    if (day != possessed && day != accusative && !owned) return false;
+    const bool object = owned || (day == accusative && kit::classOf(c.codes(c.n())) == codes::kVerbClass);
+    c.clearMark(i);
+    c.setEn(i + 1, u"the " + dayInEnglish(c, i + 1) + u" of " + c.en(i));
+    c.setCodes(i + 1, object ? std::string(codes::kNounClass) + std::string(codes::kCase074) : std::string(codes::kNounClass));
+    // A weekday said of the date is one of its kind: "is a Friday".
+    if (!object && i + 2 == c.n() && c.codes(i + 2) == std::string(codes::kNounClass) + std::string(codes::kPredicateForm)) {
+      const std::u16string en = c.en(i + 2);
+      for (const std::u16string_view weekday : {u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday",
+                                                u"Saturday", u"Sunday"})
+        if (en == weekday) c.setEn(i + 2, u"a " + en);
+    }
+    c.clear(i);
+    return true;
+  });
+}
+
 bool rule3(ClauseView& c) { return yearBeforeMonth(c, codes::kDayNumberLocative, u" -at the on "); }
 bool rule4(ClauseView& c) { return yearBeforeMonth(c, codes::kDayNumberAblative, u" from the "); }
 
 using DateRule = bool (*)(ClauseView&);
-constexpr std::array<DateRule, 12> kDateRules = {
+constexpr std::array<DateRule, 13> kDateRules = {
     documentDate,     dateWithYearWord,  rule3,
     rule4,            yearThenDayAndMonth, dayMonthYear,
     yearAsNoun,       yearWithYearWord,  dayBeforeLocativeMonth, numberBeforeMonth,
-    monthBeforeLocativeDay, monthBeforePredicateDay,
+    monthBeforeLocativeDay, monthBeforePredicateDay, monthBeforeDayAsThing,
 };
 
 }  // namespace
