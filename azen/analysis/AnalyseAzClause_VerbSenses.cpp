@@ -392,13 +392,28 @@ bool getsOff(ClauseView& c, int v) {
 }
 
 // Reading with no thing read, at a school, a named place or abroad, is studying.
+// The last word of a stem folded with its count ("iyirmi iki şagird").
+std::string lastWordOf(const std::string& stem) {
+  const std::size_t blank = stem.rfind(' ');
+  return blank == std::string::npos ? stem : stem.substr(blank + 1);
+}
+
 bool studiesSomewhere(const ClauseView& c, int v) {
   if (kit::suffixCodesHoldAny(c.codes(v), " 014 070 071 ")) return false;
   bool place = false;
+  bool learner = false;
+  for (int i = senseClauseStart(c, v); i < v && !learner; ++i)
+    learner = classOf(c.codes(i)) == k::kNounClass && Learners.has(lastWordOf(lowerStem(c.stem(i)))) &&
+              kit::suffixCodesAllIn(c.codes(i), " 004 ");
   for (int i = senseClauseStart(c, v); i < v; ++i) {
     const std::string& cs = c.codes(i);
     const std::string stem = lowerStem(c.stem(i));
     if (WhatWords.has(lowerStem(c.word(i)))) return false;
+    // Pupils or students, counted or not, are the ones who study, never what is read
+    // ("Sinifdə iyirmi şagird oxuyur." Twenty pupils study in the class); any place of
+    // theirs is a place of study.
+    if (classOf(cs) == k::kNounClass && Learners.has(lastWordOf(stem)) && kit::suffixCodesAllIn(cs, " 004 ")) continue;
+    if (learner && classOf(cs) == k::kNounClass && endsInCase(c, i, k::kCase079)) place = true;
     if (classOf(cs) == k::kNounClass && (!kit::hasSuffixCodes(cs) || endsInCase(c, i, k::kCase074)) &&
         !kit::isNameWord(c, i) && !kit::suffixCodesHoldAny(cs, " 053 "))
       return false;
