@@ -222,6 +222,9 @@ inline constexpr vrn::AzForm kEarWord("qulaq");
 // it, or "in" it for the containers below ("Kitabı masaya qoy." Put the book on the
 // table; "Pulu cibinə qoydu." He put the money in his pocket). Blank-enclosed lists.
 inline constexpr vrn::AzForm kPlacingVerbStems(" qoy as yerləşdir sal ");
+// Verbs of throwing: their dative is where the thing lands, "into" it ("Kağızı zibil
+// qutusuna atdı." He threw the paper into the bin), or the person it goes "to".
+inline constexpr vrn::AzForm kThrowingVerbStems(" at tulla ");
 inline constexpr vrn::AzForm kContainerNouns(
     " cib çanta qutu şkaf soyuducu səbət stəkan fincan qab siyirmə çekməcə otaq zibil qazan "
     "kisə torba çamadan su su vaza bank ");

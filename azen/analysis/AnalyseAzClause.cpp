@@ -73,6 +73,7 @@ constexpr Step kLexicalPasses[] = {
     // After the dictionary's phrases, before the clause-final word is read as a
     // nominal predicate.
     {"clause-final verb form", passes::clauseFinalVerbForm},
+    {"a lot of time taken", passes::aLotOfTimeTaken},
     // After the dictionary's phrases (which read the words as written) and before the
     // marks and patterns, which should see the predicate whole.
     {"an adjective with the copula of we", passes::wePredicateReadAsNoun},

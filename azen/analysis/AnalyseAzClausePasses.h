@@ -103,6 +103,7 @@ void multiWordEntries(ClauseView& c);
 // its subject or adverbial is the verb ("O sabah gələcək.", "Çay axır.").
 void clauseFinalVerbForm(ClauseView& c);
 void pastOfAShorterVerbAfterAnObject(ClauseView& c);
+void aLotOfTimeTaken(ClauseView& c);
 // A verb of saying with a hearer in the dative is "tell".
 void tellingAHearer(ClauseView& c);
 // "ol" in the present is "be" as a rule, in the past after a noun or adjective "became".

@@ -787,3 +787,24 @@ void azen::passes::multiWordEntries(ClauseView& c) {
   }
   c.compact();
 }
+
+// "çox vaxt" before a verb that takes time is how much time it takes, no "usually":
+// "Bu iş çox vaxt çəkəcək." This work will take a lot of time; "Yol çox vaxt çəkmədi."
+// The way did not take a lot of time. With an object of its own the verb keeps
+// "usually" ("Adətən şəkil çəkirəm.").
+void azen::passes::aLotOfTimeTaken(ClauseView& c) {
+  const int v = c.n();
+  if (v < 2 || kit::classOf(c.codes(v)) != codes::kVerbClass ||
+      !lists::TakingTimeVerbStems.has(AzEnLowerCase(c.stem(v))) ||
+      !lists::UsuallyWord.has(AzEnLowerCase(c.word(v - 1))) || c.commaAfter(v - 1))
+    return;
+  const kit::WordReading r = kit::probeWord(std::string(lists::kTimeNounText.view()), c.dictIndex(v - 1));
+  if (!r.found() || r.stemClass != codes::kNounClass) return;
+  const std::string written = c.word(v - 1);
+  kit::putReading(c, v - 1, r);
+  c.setWord(v - 1, written);
+  c.setSuffixCodes(v - 1, std::string());
+  c.setCodes(v - 1, std::string(codes::kNounClass));
+  c.setEn(v - 1, u"a lot of time");
+  c.clearMark(v - 1);
+}

@@ -729,6 +729,14 @@ inline constexpr vrn::AzForm kTimeTakingVerbStemsText(" çək keç keçir qal ö
 inline constexpr vrn::AzForm kBareDurationVerbStemsText(" işlə ");
 inline constexpr WordList BareDurationVerbStems{kBareDurationVerbStemsText.view(), Match::Whole};
 inline constexpr WordList TimeTakingVerbStems{kTimeTakingVerbStemsText.view(), Match::Whole};
+// "çox vaxt" (usually, written as "adətən" by the normalising replacements) right before
+// a verb that takes time is "a lot of time", its object ("Bu iş çox vaxt çəkəcək." This
+// work will take a lot of time): the word it became, the verbs, and the time noun.
+inline constexpr vrn::AzForm kUsuallyWordText(" adətən ");
+inline constexpr WordList UsuallyWord{kUsuallyWordText.view(), Match::Whole};
+inline constexpr vrn::AzForm kTakingTimeVerbStemsText(" çək apar ");
+inline constexpr WordList TakingTimeVerbStems{kTakingTimeVerbStemsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kTimeNounText("vaxt");
 inline constexpr vrn::AzForm kTimeSpanFollowersText(" sonra əvvəl qabaq ərzində bəri içində müddətində ərzində ");
 inline constexpr WordList TimeSpanFollowers{kTimeSpanFollowersText.view(), Match::Whole};
 inline constexpr vrn::AzForm kStoryDayWordText("gün");

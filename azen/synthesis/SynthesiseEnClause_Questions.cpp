@@ -226,7 +226,8 @@ void ClauseSynthesis::goalDatives() {
   std::string verb = lastWordStem(ability ? verbForm.substr(0, lastBlank) : verbForm);
   // The plural order's "-(y)ın" may read as a noun of its own ("qoyun" sheep): the
   // stem is the form without it.
-  if (order && !inList(verb, wd::kMotionVerbStems.view()) && !inList(verb, wd::kPlacingVerbStems.view())) {
+  if (order && !inList(verb, wd::kMotionVerbStems.view()) && !inList(verb, wd::kPlacingVerbStems.view()) &&
+      !inList(verb, wd::kThrowingVerbStems.view())) {
     const std::size_t from = lastBlank == std::u16string::npos ? 0 : lastBlank + 1;
     const std::string form8 = AzEnLowerCase(NarrowView(verbForm.substr(from)));
     if (form8.size() > 4 && lists::PluralImperativeEndings.has(form8)) verb = form8.substr(0, form8.size() - 2);
@@ -244,7 +245,9 @@ void ClauseSynthesis::goalDatives() {
   const bool listening = verbHead == wd::kEarWord.view() && verbForm.find(u' ') != std::u16string::npos;
   const bool toPhrase = verbForm.find(u' ') != std::u16string::npos && inList(verbHead, wd::kDativeToPhraseHeads.view());
   const bool placing = !listening && inList(verb, wd::kPlacingVerbStems.view());
+  const bool throwing = !listening && !toPhrase && inList(verb, wd::kThrowingVerbStems.view());
   const std::u16string_view preposition = motion || listening || toPhrase ? u"to"
+                                          : throwing                           ? u"into"
                                           : verb == wd::kLookVerbStem.view() ||
                                                     inList(verb, wd::kDativeAtVerbStems.view())
                                               ? u"at"
@@ -304,10 +307,13 @@ void ClauseSynthesis::goalDatives() {
     for (const c::PossessiveDeterminer& p : c::kPossessiveDeterminers)
       if (cs.size() == 9 && cs.substr(3, 3) == p.code && !determined(en[w]))
         en.set(w, std::u16string(p.english) + u" " + en[w]);
-    const std::u16string_view placed =
-        placing && inList(stem, wd::kContainerNouns.view()) ? u"in" : preposition;
+    const char person = flagDigit(flags2[w], c::kPersonFlag2Digit);
+    const bool toAPerson = throwing && (person == c::kPersonNounMark || person == c::kFemaleNounMark);
+    const std::u16string_view placed = placing && inList(stem, wd::kContainerNouns.view()) ? u"in"
+                                       : toAPerson                                          ? u"to"
+                                                                                            : preposition;
     const std::u16string to = objectDative ? u"" : placed.empty() ? u"to " : std::u16string(placed) + u" ";
-    if ((objectDative || placed == u"on" || placed == u"in") && startsWith(en[w], u"to "))
+    if ((objectDative || placed == u"on" || placed == u"in" || placed == u"into") && startsWith(en[w], u"to "))
       en.set(w, en[w].substr(3));
     // "not only" of the pair "yalnız X deyil, Y də" goes before the preposition ("not
     // only to Baku, but also to Sheki").
