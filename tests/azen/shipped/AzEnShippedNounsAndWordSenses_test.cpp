@@ -1,0 +1,95 @@
+// Nouns and word senses over the shipped tables, each kind in its variants (persons,
+// tenses, negation, questions): a possessed noun closing the clause after its object
+// that is also the past of a verb one letter shorter, a measure of two senses after a
+// number, a time up to now before "var" or "yox", a day of the month as a thing,
+// "oxu" of pupils and students, the dative of throwing, "çox vaxt" before a verb that
+// takes time, and the wishes and nouns of several words in the word lists.
+#include "AzEnBuilders.h"
+
+#include <gtest/gtest.h>
+
+namespace azen::testing {
+namespace {
+
+using ShippedNounsAndWordSenses = ShippedAzEnTest;
+
+// "dərdi" is his trouble and dər+di picked: after a bare object it is the verb, and the
+// bare stem before it ("gül" laugh and flower) is the object; a genitive before it, or a
+// nominal predicate, keeps the noun. "dəstə" after a number is a bunch, alone a group.
+TEST_F(ShippedNounsAndWordSenses, ThePastOfAShorterVerbAfterItsObject) {
+  expectTranslations({
+      {"Gül bağdan bir dəstə gül dərdi.", "Gül picked a bunch of flowers from the garden."},
+      {"Sən gül dərdinmi?", "Did you pick a flower?"},
+      {"Mən bağdan gül dərdim.", "I picked a flower from the garden."},
+      {"Onun dərdi böyükdür.", "His trouble is big."},
+      {"Bu, mənim dərdimdir.", "This is my trouble."},
+      {"Ona bir dəstə gül verdim.", "I gave him a bunch of flowers."},
+      {"İki dəstə açar tapdım.", "I found two bunches of keys."},
+      {"Dəstə gəldi.", "The group came."},
+  });
+}
+
+// A count of time with -dır before "var" or "yox" says how long there has been a thing:
+// the perfect of "there is", "for" the time, also asked; the verb's up-to-now stays;
+// a bare verb stem before "yox idi" is its noun.
+TEST_F(ShippedNounsAndWordSenses, ATimeUpToNowBeforeExistence) {
+  expectTranslations({
+      {"Evdə iki gündür qaz yoxdur.", "There has been no gas in the house for two days."},
+      {"Bir həftədir işıq yoxdur.", "There has been no light for a week."},
+      {"Kənddə üç ildir məktəb var.", "There has been a school in the village for three years."},
+      {"İki gündür evdə qaz yoxdur?", "Has there been no gas in the house for two days?"},
+      {"Üç ildir onu görmürəm.", "I have not seen him for three years."},
+      {"Evdə qaz yox idi.", "There was no gas in the house."},
+  });
+}
+
+// A day of a month in the genitive chain is a thing of its own, a subject or an object;
+// a weekday said of it is one of its kind.
+TEST_F(ShippedNounsAndWordSenses, ADayOfTheMonthAsAThing) {
+  expectTranslations({
+      {"Ayın on üçü cümə günüdür.", "The thirteenth of the month is a Friday."},
+      {"Mayın doqquzu şənbədir.", "The ninth of May is a Saturday."},
+      {"Mayın beşi bayramdır.", "The fifth of May is a holiday."},
+      {"Ayın beşini gözləyirik.", "We are waiting for the fifth of the month."},
+      {"Bu gün ayın iyirmisidir.", "It is the twentieth of the month today."},
+  });
+}
+
+// Pupils and students, counted or not, study in any place of theirs; with a thing read
+// they read it.
+TEST_F(ShippedNounsAndWordSenses, PupilsStudy) {
+  expectTranslations({
+      {"Bizim sinifdə iyirmi iki şagird oxuyur.", "Twenty-two pupils study in our class."},
+      {"Sinifdə otuz tələbə oxuyur.", "Thirty students study in the class."},
+      {"Bizim qrupda on tələbə oxuyurdu.", "Ten students were studying in our group."},
+      {"Şagirdlər sinifdə kitab oxuyur.", "The pupils read a book in the class."},
+  });
+}
+
+// The dative of throwing is where the thing lands, "into" it, and a person's "to";
+// "zibil qutusu" is one noun in every case.
+TEST_F(ShippedNounsAndWordSenses, TheDativeOfThrowing) {
+  expectTranslations({
+      {"Sınmış stəkanı zibil qutusuna at.", "Throw the broken glass into the bin."},
+      {"Kağızı zibil qutusuna atdı.", "He threw the paper into the bin."},
+      {"Kağızları zibil qutusuna atmayın.", "Do not throw the papers into the bin."},
+      {"Topu uşağa at.", "Throw the ball to the child."},
+      {"Zibil qutusu doludur.", "The bin is full."},
+  });
+}
+
+// "çox vaxt" before a verb that takes time is a lot of time, in every tense, negated
+// and asked; with an object of the verb it stays "usually". The wishes of a good trip.
+TEST_F(ShippedNounsAndWordSenses, TakingTimeAndWishes) {
+  expectTranslations({
+      {"Bu iş çox vaxt çəkəcək.", "This work will take a lot of time."},
+      {"Yol çox vaxt çəkmədi.", "The road did not take a lot of time."},
+      {"Bu iş çox vaxt çəkir?", "Does this work take a lot of time?"},
+      {"Mən çox vaxt şəkil çəkirəm.", "I usually take a picture."},
+      {"Yolunuz açıq olsun.", "Have a good trip."},
+      {"Yolun uğurlu olsun.", "Have a good trip."},
+  });
+}
+
+}  // namespace
+}  // namespace azen::testing
