@@ -184,6 +184,31 @@ void azen::passes::namesInAVowel(ClauseView& c) {
     c.setMark(i, mark);
   }
   if (n < 2) return;
+  // The first word of an order, a listed name in the accusative that written small is
+  // a possessed noun (the hearer's, in an order), is that noun: one does not order about a
+  // named person's washing ("Əlini yu." Wash your hand, "Əlini yuma." Do not wash your
+  // hand, beside "Əli gəldi.").
+  const std::string& order = c.codes(n);
+  const bool ordered = !IsQuestionEnd(State.SentenceEnd) &&
+                       (order == codes::kVerbClass || order == codes::kVerbWith008 || order == codes::kVerb037008 ||
+                        (order == codes::kLastStarVerbNoun && lists::NegatedImperativeEndings.has(AzEnLowerCase(c.word(n)))));
+  const std::string nameStem = c.stem(1);
+  if (ordered && nameStem.size() >= 3 && c.flag(1, codes::kFirstNameFlagDigit) == codes::kFirstNameMark &&
+      c.codes(1) == std::string(codes::kNounClass) + std::string(codes::kCase074)) {
+    const std::string shorter = AzEnLowerCase(nameStem.substr(0, nameStem.size() - 1));
+    const kit::WordReading r = kit::probeWord(shorter, c.dictIndex(1));
+    const std::string word = AzEnLowerCase(c.word(1));
+    if (r.found() && r.stemClass == codes::kNounClass && AzEnLowerCase(r.stem) == shorter && word.size() > shorter.size()) {
+      const std::string suffixes = kit::parseSuffixes(word.substr(shorter.size()), r.stemClass);
+      if (suffixes != codes::kNoParse &&
+          kit::suffixCodesHoldAny(std::string(codes::kNounClass) + suffixes, codes::kPossessiveCodes)) {
+        kit::putReading(c, 1, r);
+        c.clearMark(1);
+        c.setSuffixCodes(1, suffixes);
+        c.setCodes(1, c.stemCodes(1) + suffixes);
+      }
+    }
+  }
   // A listed name in -a or -ə that is another listed name with the dative ("Nərminə" is
   // also Nərmin + ə) is that name with the dative unless it is the subject: "Sən
   // Nərminə zəng vurmusan?" Have you called Nərmin?, "Orxana de" tell Orxan.

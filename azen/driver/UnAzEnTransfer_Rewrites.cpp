@@ -2829,7 +2829,7 @@ void hatedFromAblative(std::string& text) {
                                   {" zəhlələri ", "onlar", "onların", "lər", "lər"},
                                   {" zəhləm ", "mən", "mənim", "əm", "m"},
                                   {" zəhlən ", "sən", "sənin", "sən", "n"},
-                                  {" zəhləsi ", "o", "onun", "", ""}};
+                                  {" zəhləsi ", "o,", "onun", "", ""}};
   static const std::string kGo = vrn::azFromUtf8("ge");
   static const std::string kBack = vrn::azFromUtf8("dan");
   static const std::string kFront = vrn::azFromUtf8("dən");

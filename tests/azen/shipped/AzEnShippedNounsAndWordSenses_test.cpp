@@ -91,5 +91,20 @@ TEST_F(ShippedNounsAndWordSenses, TakingTimeAndWishes) {
   });
 }
 
+// A listed name in the accusative opening an order is a possessed noun when written
+// small it is one ("Əlini" your hand, not Ali); elsewhere it stays the name. An
+// adjective with a case ending that has a noun reading is that noun ("soyuqdan").
+TEST_F(ShippedNounsAndWordSenses, APossessedNounThatLooksLikeAName) {
+  expectTranslations({
+      {"Əlini yu.", "Wash your hand."},
+      {"Əlini yuma.", "Do not wash your hand."},
+      {"Əlini mənə ver.", "Give me your hand."},
+      {"Əllərinizi yuyun.", "Wash your hands."},
+      {"Əli gəldi.", "Ali came."},
+      {"Əlini gördüm.", "I saw Ali."},
+      {"Soyuqdan qorxuram.", "I am afraid of the cold."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
