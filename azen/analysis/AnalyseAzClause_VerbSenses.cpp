@@ -782,12 +782,35 @@ void sensesOfAbilityConverbs(ClauseView& c) {
   }
 }
 
+// "düz de" (say straight) is being right: "Düz deyirsən." You are right, "O düz
+// demirdi." He was not right; "düz" goes into the verb.
+inline constexpr vrn::AzForm kSayStemText(" de deyir ");
+inline constexpr vrn::AzForm kStraightText(" düz ");
+inline constexpr WordList SayStem{kSayStemText.view(), Match::Whole};
+inline constexpr WordList Straight{kStraightText.view(), Match::Whole};
+constexpr VerbSense kBeRight{u"be* right", {}, {}, {}};
+
+bool sayingRight(ClauseView& c, int v, const std::string& stem) {
+  if (v < 2 || !SayStem.has(stem) || c.en(v) != u"say*" || c.commaAfter(v - 1) ||
+      !Straight.has(lowerStem(c.word(v - 1))))
+    return false;
+  takeVerbSense(c, v, u"say*", kBeRight);
+  c.arrays().flags.set(v, std::string(k::kUnknownWordFlags.size(), '0'));
+  c.clear(v - 1);
+  c.compact();
+  return true;
+}
+
 void verbSenses(ClauseView& c) {
   orderOfWeForANoun(c);
   deviceStates(c);
   for (int v = 1; v <= c.n(); ++v) {
     if (!isSenseVerb(c, v)) continue;
     const std::string stem = lowerStem(c.stem(v));
+    if (sayingRight(c, v, stem)) {
+      --v;
+      continue;
+    }
     earlyBefore(c, v, stem);
     if (GetUpStem.has(stem) && v > 1 && EarlyOrLate.has(lowerStem(c.word(v - 1))))
       takeVerbSense(c, v, u"stand*", kGetUp);

@@ -51,6 +51,18 @@ void apply(RepairText& text, std::span<const PhraseRepair> list) {
 
 void pad(RepairText& text) { text.set(u" " + text.str() + u" "); }
 
+// The present of a verb said with "be" opening the clause with the "you" its ending
+// gave ("Gecikirsən." You are late; "Düz deyirsən." You are right); after a modal or an
+// auxiliary the bare "be" stays ("Will you be late?").
+void youAreOpening(RepairText& text) {
+  for (const std::u16string_view opening : {u" you be* ", u" you be "}) {
+    const std::u16string t = text.str();
+    const std::size_t from = t.find_first_not_of(u' ');
+    if (from == std::u16string::npos || from == 0 || t.compare(from - 1, opening.size(), opening) != 0) continue;
+    text.set(t.substr(0, from - 1) + u" you are " + t.substr(from - 1 + opening.size()));
+  }
+}
+
 // "bed" is also the past of be whose person is not yet known (" bed " → "was/were" in
 // the last list); after an article, a possessive or a preposition it is the noun
 // ("Uşaq yataqdadır." The child is in the bed; "gec yat" go to bed late), which that
@@ -608,6 +620,7 @@ void azen::PostEditEnglish(std::u16string& english) {
   apply(text, kRepairListB);
   apply(text, kAnBeforeVowel);
   apply(text, kRepairListC);
+  youAreOpening(text);
   apply(text, kSlashedPronouns);
   keepTheNounBed(text);
   apply(text, kRepairListD);

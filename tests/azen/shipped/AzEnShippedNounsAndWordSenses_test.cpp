@@ -106,5 +106,22 @@ TEST_F(ShippedNounsAndWordSenses, APossessedNounThatLooksLikeAName) {
   });
 }
 
+// "düz de" is being right in every person and tense, negated and asked; "düz" before
+// another verb stays straight. The present of a verb said with "be" opening the clause
+// with its "you" is "you are".
+TEST_F(ShippedNounsAndWordSenses, SayingStraightIsBeingRight) {
+  expectTranslations({
+      {"Düz deyirsən.", "You are right."},
+      {"Düz deyirsən?", "Are you right?"},
+      {"Siz düz deyirsiniz.", "You are right."},
+      {"O düz demir.", "He is not right."},
+      {"Sən düz deyirdin.", "You were right."},
+      {"Mən düz dedim.", "I was right."},
+      {"Düz getdi.", "He went straight."},
+      {"Gecikirsən.", "You are late."},
+      {"Sabah evdə olacaqsan?", "Will you be at home tomorrow?"},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
