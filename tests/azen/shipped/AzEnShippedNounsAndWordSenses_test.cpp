@@ -123,5 +123,18 @@ TEST_F(ShippedNounsAndWordSenses, SayingStraightIsBeingRight) {
   });
 }
 
+// Everyday words the lists lacked: "əl çək" with its ablative is giving something up,
+// in every tense and negated; a hand pulled stays a hand; a hole, a baguette, bathing.
+TEST_F(ShippedNounsAndWordSenses, EverydayWordsTheListsLacked) {
+  expectTranslations({
+      {"Oğlan siqaretdən əl çəkdi.", "The boy gave up the cigarette."},
+      {"Atam siqaretdən əl çəkməyəcək.", "My father will not give up the cigarette."},
+      {"Əlini çək!", "Pull your hand!"},
+      {"Uşaq yerdə oyuq qazdı.", "The child dug a hole in the place."},
+      {"Anam uşağı çimizdirir.", "My mother bathes the child."},
+      {"İki baqet aldım.", "I bought two baguettes."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
