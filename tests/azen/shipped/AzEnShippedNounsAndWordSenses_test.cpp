@@ -130,7 +130,8 @@ TEST_F(ShippedNounsAndWordSenses, EverydayWordsTheListsLacked) {
       {"Oğlan siqaretdən əl çəkdi.", "The boy gave up the cigarette."},
       {"Atam siqaretdən əl çəkməyəcək.", "My father will not give up the cigarette."},
       {"Əlini çək!", "Pull your hand!"},
-      {"Uşaq yerdə oyuq qazdı.", "The child dug a hole in the place."},
+      {"Uşaq oyuq qazdı.", "The child dug a hole."},
+      {"Bağda dərin oyuq var.", "There is a deep hole in the garden."},
       {"Anam uşağı çimizdirir.", "My mother bathes the child."},
       {"İki baqet aldım.", "I bought two baguettes."},
   });
