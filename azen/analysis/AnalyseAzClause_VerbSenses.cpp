@@ -801,6 +801,24 @@ bool sayingRight(ClauseView& c, int v, const std::string& stem) {
   return true;
 }
 
+// "darıx" with no one or nothing missed (no object, dative, ablative or "üçün") is
+// feeling bored: "Evdə darıxıram." I feel bored at home; "Sənin üçün darıxıram." keeps
+// missing.
+inline constexpr vrn::AzForm kMissStemText(" darıx ");
+inline constexpr WordList MissStem{kMissStemText.view(), Match::Whole};
+constexpr VerbSense kFeelBored{u"feel* bored", "felt", "felt", {}};
+
+bool missesNothing(const ClauseView& c, int v) {
+  for (int i = senseClauseStart(c, v); i < v; ++i) {
+    const std::string_view cls = classOf(c.codes(i));
+    if ((cls == k::kNounClass || cls == k::kPronounClass) &&
+        (endsInCase(c, i, k::kCase074) || endsInCase(c, i, k::kCase003) || endsInCase(c, i, k::kCase005)))
+      return false;
+    if (cls == k::kPostpositionClass) return false;
+  }
+  return true;
+}
+
 void verbSenses(ClauseView& c) {
   orderOfWeForANoun(c);
   deviceStates(c);
@@ -809,6 +827,10 @@ void verbSenses(ClauseView& c) {
     const std::string stem = lowerStem(c.stem(v));
     if (sayingRight(c, v, stem)) {
       --v;
+      continue;
+    }
+    if (MissStem.has(stem) && missesNothing(c, v)) {
+      takeVerbSense(c, v, u"miss*", kFeelBored);
       continue;
     }
     earlyBefore(c, v, stem);

@@ -2870,6 +2870,56 @@ void hatedFromAblative(std::string& text) {
   }
 }
 
+// "İçim sıxılır." (I feel bored): "iç" with the possessive of the one who is bored and
+// a form of "sıxıl" says "darıx" in that person, which without a thing missed is
+// feeling bored ("Mən darıxıram."); a genitive before it is the subject ("Onun içi
+// sıxıldı." He felt bored).
+void boredInside(std::string& text) {
+  struct Person {
+    const char* form;
+    const char* subject;
+    const char* genitive;
+    const char* present;
+    const char* past;
+  };
+  static const Person kForms[] = {{" içimiz ", "biz", "bizim", "ıq", "q"},
+                                  {" içiniz ", "siz", "sizin", "sınız", "nız"},
+                                  {" içləri ", "onlar", "onların", "lar", "lar"},
+                                  {" içim ", "mən", "mənim", "am", "m"},
+                                  {" için ", "sən", "sənin", "san", "n"},
+                                  {" içi ", "o,", "onun", "", ""}};
+  static const std::string kSqueezed = vrn::azFromUtf8("sıxıl");
+  static const std::string kBored = vrn::azFromUtf8("darıx");
+  static const std::string kPast = vrn::azFromUtf8("dı");
+  static const std::string kFuture = vrn::azFromUtf8("q");
+  static const std::string kFutureSoft = vrn::azFromUtf8("ğ");
+  const std::string padded = " " + text + " ";
+  for (const Person& p : kForms) {
+    const std::string form = vrn::azFromUtf8(p.form);
+    const std::size_t at = azen::AzEnLowerCase(padded).find(form + kSqueezed);
+    if (at == std::string::npos) continue;
+    const std::size_t verbStart = at + form.size();
+    std::size_t verbEnd = verbStart;
+    while (verbEnd < padded.size() && padded[verbEnd] != ' ' && padded[verbEnd] != ',') ++verbEnd;
+    std::string verb = kBored + padded.substr(verbStart + kSqueezed.size(), verbEnd - verbStart - kSqueezed.size());
+    const bool past = verb.ends_with(kPast);
+    const std::string person = vrn::azFromUtf8(past ? p.past : p.present);
+    if (!person.empty() && verb.ends_with(kFuture) && isFormVowel(person.front()))
+      verb.replace(verb.size() - kFuture.size(), kFuture.size(), kFutureSoft);
+    std::string before = padded.substr(0, at + 1);
+    std::string subject = vrn::azFromUtf8(p.subject);
+    const bool named = takeGenitiveOwner(before, vrn::azFromUtf8(p.genitive), person.empty(), subject);
+    const bool written = opensWith(before, vrn::azFromUtf8(p.subject));
+    std::string out = before + verb + person + padded.substr(verbEnd);
+    if (named || !written) {
+      const std::size_t first = out.find_first_not_of(' ');
+      out.insert(first == std::string::npos ? out.size() : first, subject + " ");
+    }
+    text = out.substr(1, out.size() - 2);
+    return;
+  }
+}
+
 void collectExpression(Sentence& s) {
   const FormList& list = formList();
   State.PossessorWord.clear();
@@ -2986,6 +3036,7 @@ void azen::ApplySentenceRewrites() {
   eitherOrElliptic(text);
   likedFromAblative(text);
   hatedFromAblative(text);
+  boredInside(text);
   // "Ya sən gəl, ya da mən gəlim." Either you come, or I come: the sentence's English
   // opens with "either"; the pair itself reads "or".
   const std::size_t opening = text.find_first_not_of(' ');

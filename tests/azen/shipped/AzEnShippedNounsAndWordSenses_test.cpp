@@ -137,5 +137,21 @@ TEST_F(ShippedNounsAndWordSenses, EverydayWordsTheListsLacked) {
   });
 }
 
+// "iç" with the possessive of the one bored before "sıxıl" is feeling bored in that
+// person and tense, negated and asked, a genitive before it the subject; "darıx" with
+// no one missed is the same, with someone missed it keeps missing.
+TEST_F(ShippedNounsAndWordSenses, FeelingBored) {
+  expectTranslations({
+      {"İçim sıxılır.", "I feel bored."},
+      {"Onun içi sıxıldı.", "He felt bored."},
+      {"Bizim içimiz sıxılmır.", "We do not feel bored."},
+      {"İçin sıxılır?", "Do you feel bored?"},
+      {"Uşaqların içi sıxılacaq.", "The children will feel bored."},
+      {"Evdə darıxdım.", "I felt bored at home."},
+      {"Sənin üçün darıxıram.", "I miss you."},
+      {"Anam üçün darıxıram.", "I miss my mother."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
