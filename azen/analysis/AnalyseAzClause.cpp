@@ -158,6 +158,8 @@ constexpr Step kLaterPhases[] = {
     {"number plurals and the ability verb", passes::numberPluralsAndAbilityVerb},
     {"verb-form kinds", passes::verbFormKinds},
     {"polysemy and translation choice", passes::polysemyAndTranslationChoice},
+    // After the verb phrases are joined, so "gec qal" (be late) is a phrase of its own.
+    {"where one was", passes::whereOneWas},
     // After the verb phrases are joined, so the adjective stands before the whole verb.
     {"an adjective before a verb phrase", passes::adjectiveBeforeVerbPhrase},
     // After the verb phrases are joined, so the verb gives its own case English

@@ -106,6 +106,8 @@ void clauseFinalVerbForm(ClauseView& c);
 void tellingAHearer(ClauseView& c);
 // "ol" in the present is "be" as a rule, in the past after a noun or adjective "became".
 void beAsARuleAndBecoming(ClauseView& c);
+// "Harada qaldın?" where were you: staying asked with "where" alone is being there.
+void whereOneWas(ClauseView& c);
 void ongoingPresent(ClauseView& c);
 // The perfect of getting into a state is the state ("Mən yorulmuşam." I am tired; "O,
 // yorulmuşdu." He was tired).

@@ -727,6 +727,41 @@ void verbPhrases(ClauseView& c) {
   if (changed) c.compact();
 }
 
+// The past or perfect of "qal" asked with "harada" alone, beside no more than its subject
+// and a time, asks where one was ("Harada qaldın?" Where were you?; "Atan harada
+// qalmışdı?"); a place or anything else beside it keeps staying ("Bakıda harada
+// qaldınız?" Where did you stay in Baku?). The verb reads as "ol".
+void whereOneWas(ClauseView& c) {
+  int where = 0, verb = 0;
+  for (int i = 1; i <= c.n(); ++i) {
+    const std::string& codes = c.codes(i);
+    if (lists::WhereWord.has(AzEnLowerCase(c.word(i)))) {
+      where = i;
+    } else if (classOf(codes) == k::kVerbClass) {
+      if (verb != 0) return;
+      verb = i;
+    } else if (codes == k::kAdverbClass) {
+      continue;
+    } else if ((classOf(codes) == k::kNounClass || classOf(codes) == k::kPronounClass) && where == 0) {
+      // The subject: a pronoun, a person or a name, in no case.
+      const std::string_view tail = codes.size() > 3 ? kit::lastCode(codes) : std::string_view();
+      const char person = c.flag2(i, k::kPersonFlag2Digit);
+      const bool name = c.flag(i, k::kFirstNameFlagDigit) == '2';
+      if ((classOf(codes) == k::kNounClass && person != '1' && person != '2' && !name) ||
+          tail == k::kCase079 || tail == k::kCase003 || tail == k::kCase005 || tail == k::kGenitive)
+        return;
+    } else {
+      return;
+    }
+  }
+  if (where == 0 || verb != c.n() || where > verb || !lists::StayVerbStem.has(AzEnLowerCase(c.stem(verb))))
+    return;
+  const std::string& codes = c.codes(verb);
+  if (!codes.starts_with(k::kVerbPast) && !codes.starts_with(k::kVerbWith061)) return;
+  c.setStem(verb, std::string(lists::kBeStemText.view()));
+  c.setEn(verb, u"be*");
+}
+
 // "ol" in the present is what holds as a rule, "be" in the person of its subject, an
 // adverb of frequency after it ("O, həmişə evdə olur." He is always at home, "Mən tez-tez
 // burada oluram." I am often here). "ol" in the past after a bare noun or adjective is
@@ -735,7 +770,13 @@ void verbPhrases(ClauseView& c) {
 void beAsARuleAndBecoming(ClauseView& c) {
   for (int v = 1; v <= c.n(); ++v) {
     const std::string& codes = c.codes(v);
-    if (classOf(codes) != k::kVerbClass || !lists::BeVerbStem.has(AzEnLowerCase(c.stem(v)))) continue;
+    if (classOf(codes) != k::kVerbClass) continue;
+    // A phrase said with "be" ("gec qal" be late, "səbr et" be patient) is "be" in the
+    // present too, the adverb of frequency after it ("O, həmişə gec qalır." He is always late).
+    if (!lists::BeVerbStem.has(AzEnLowerCase(c.stem(v))) &&
+        (!codes.starts_with(k::kPlainPresentVerb) ||
+         (c.en(v).find(u" bes ") == std::u16string::npos && c.en(v).find(u" be* ") == std::u16string::npos)))
+      continue;
     // Many who are or become one thing are that thing in the plural ("Siz hamınız həkim
     // olacaqsınız." You will all be doctors; "Biz dost olacağıq." We will be friends).
     const std::string_view doer = kit::lastCode(codes);

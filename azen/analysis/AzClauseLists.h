@@ -700,6 +700,13 @@ inline constexpr WordList ForPostposition{kForPostpositionText.view(), Match::Eq
 // Verbs of staying whose person in the locative is the host ("bizdə qal" stay with us).
 inline constexpr vrn::AzForm kStayVerbStemsText(" qal yaşa gecələ ");
 inline constexpr WordList StayVerbStems{kStayVerbStemsText.view(), Match::Whole};
+// "harada qaldın?" asks where one was, not where one stayed (the question word and the
+// verb of staying, nothing else but the subject and a time).
+inline constexpr vrn::AzForm kWhereWordText("harada");
+inline constexpr WordList WhereWord{kWhereWordText.view(), Match::Equal};
+inline constexpr vrn::AzForm kStayVerbStemText("qal");
+inline constexpr WordList StayVerbStem{kStayVerbStemText.view(), Match::Equal};
+inline constexpr vrn::AzForm kBeStemText("ol");
 // Words of a time lasting up to now: with the present the verb is the perfect
 // ("Çoxdandır görüşmürük." We have not met for a long time).
 inline constexpr vrn::AzForm kUpToNowWordsText(" çoxdandır illərdir aylardır həftələrdir ");
