@@ -438,6 +438,10 @@ void exclamationImperative(ClauseView& c);
 // ---- polysemy and translation choice ----
 // The English, flags and forms of the polysemy record just located, into slot i.
 void putPolysemyEnglish(ClauseView& c, int i, const vrn::TCommonTable& t);
+// "qonaq gəl" at slot i is visiting only with its host in the dative before it;
+// true for every other phrase. The host of a visit is the verb's object.
+bool guestVisits(ClauseView& c, int i);
+void hostIsVisited(ClauseView& c, int i);
 void polysemyAndTranslationChoice(ClauseView& c);
 void polysemy(ClauseView& c);
 void modal101(ClauseView& c);

@@ -599,6 +599,9 @@ int keptObjectVerb(ClauseView& c, vrn::TCommonTable& table, int i) {
   return 0;
 }
 
+constexpr std::u16string_view kComeAndPrefix = u"come and ";
+constexpr std::u16string_view kGoAndPrefix = u"go and ";
+
 // The phrase of the record just located, word i before verb v; true when word i went
 // into the verb.
 bool takeVerbPhrase(ClauseView& c, vrn::TCommonTable& table, int i, int v) {
@@ -689,14 +692,26 @@ void verbPhrases(ClauseView& c) {
     // The passive of the phrase with "et" comes before a phrase with "ol" ("qəbul
     // olundu" was accepted, beside "qəbul ol" get admitted to).
     const bool passive = passiveOfDoPhrase(c, table, i);
+    // A plural order listed whole ("gəlin", beside the bride) makes the phrase of its stem.
+    std::string verbStem = AzEnLowerCase(c.stem(v));
+    if (c.codes(v) == k::kVerbWith008 && verbStem.size() > 4 && lists::PluralImperativeEndings.has(verbStem) &&
+        !table.Locate(AzEnLowerCase(c.stem(i)) + " " + verbStem))
+      verbStem.resize(verbStem.size() - 2);
     if (!passive && (classOf(c.codes(v)) != k::kVerbClass ||
-                     !table.Locate(AzEnLowerCase(c.stem(i)) + " " + AzEnLowerCase(c.stem(v))))) {
+                     !table.Locate(AzEnLowerCase(c.stem(i)) + " " + verbStem))) {
       v = keptObjectVerb(c, table, i);
       if (v == 0) return false;
     }
     // An owned or plural noun before "ol" is the thing had in that tense ("Sabah bizim
     // qonaqlarımız olacaq." We will have guests tomorrow), not the phrase's noun.
     if (lists::BeVerbStem.has(AzEnLowerCase(c.stem(v))) && kit::hasSuffixCodes(c.codes(i))) return false;
+    if (v == i + 1 && !guestVisits(c, i)) {
+      c.clearMark(i);
+      return false;
+    }
+    const bool visit = v == i + 1 && lists::GuestWord.has(AzEnLowerCase(c.stem(i)));
+    const bool going = lists::GoVerbStem.has(AzEnLowerCase(c.stem(v)));
+    if (v == i + 1) hostIsVisited(c, i);
     // A noun counted ("böyük bir balıq tutdu" caught a big fish, "iki balıq tutdu") is a
     // thing of its own, the verb's object: no phrase.
     // A quantity of it ("çox səs salır" makes a lot of noise) keeps the phrase, and so
@@ -710,6 +725,11 @@ void verbPhrases(ClauseView& c) {
       return false;
     }
     if (!takeVerbPhrase(c, table, i, v)) return false;
+    // An order to visit is to come (or go) and visit ("Bizə qonaq gəlin." Come and visit
+    // us); a negated one stays "do not visit".
+    if (visit && (c.codes(v) == k::kVerbClass || c.codes(v) == k::kVerbWith008) &&
+        !c.en(v).starts_with(kDoNotOrder))
+      c.setEn(v, std::u16string(going ? kGoAndPrefix : kComeAndPrefix) + c.en(v));
     // A noun before a phrase of two words may make a phrase of three with it ("duş
     // qəbul et" take a shower, beside "qəbul et" accept): the phrase joined is the
     // verb's stem now. The noun before a passive is its subject ("Bu qərar qəbul
