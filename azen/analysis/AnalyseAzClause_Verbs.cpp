@@ -856,6 +856,10 @@ void beAsARuleAndBecoming(ClauseView& c) {
 // that the analysis reads as the present keep theirs ("O gələndə" when he comes).
 namespace {
 
+// The English of the words of the moment the dictionary lists whole ("bu an", "bu
+// dəqiqə" right now).
+constexpr std::u16string_view kRightNow = u"right now";
+
 bool presentWithPerson(const std::string& codes) {
   for (const std::string_view tense : {k::kPlainPresentVerb, k::kNegatedPresentVerb}) {
     if (!codes.starts_with(tense)) continue;
@@ -969,6 +973,18 @@ bool holdsItsPronoun(const std::string& codes, const std::u16string& en) {
   return false;
 }
 
+// The subject of a verb of the speaker or the hearer written before it as its pronoun
+// ("Sən indi nə edirsən?" What are you doing now?).
+bool pronounWritten(const ClauseView& c, int v) {
+  for (int i = 1; i < v; ++i) {
+    const std::u16string& en = c.en(i);
+    if (classOf(c.codes(i)) == k::kPronounClass && (c.codes(i) == k::kPronounClass || c.codes(i).size() == 6) &&
+        (en == u"I" || en == u"you" || en == u"we"))
+      return true;
+  }
+  return false;
+}
+
 // The base of an English verb in the third person ("waits" wait, "goes" go).
 std::u16string baseOfThirdPerson(const std::u16string& verb) {
   if (verb.size() > 3 && verb.ends_with(u"ies")) return verb.substr(0, verb.size() - 3) + u"y";
@@ -1069,7 +1085,8 @@ void ongoingPresent(ClauseView& c) {
     // ("Bu məktubu anam üçün yazıram." I am writing this letter for my mother).
     bool now = false;
     for (int i = 1; i <= c.n(); ++i) {
-      now = now || lists::NowWords.has(AzEnLowerCase(c.word(i)));
+      now = now || lists::NowWords.has(AzEnLowerCase(c.word(i))) ||
+            (c.codes(i) == k::kAdverbClass && c.en(i) == kRightNow);
       now = now || (i < v && classOf(c.codes(i)) == k::kNounClass && kit::hasSuffixCodes(c.codes(i)) &&
                     kit::lastCode(c.codes(i)) == k::kCase074 &&
                     (c.en(i).starts_with(u"this ") || c.en(i).starts_with(u"these ")));
@@ -1093,7 +1110,7 @@ void ongoingPresent(ClauseView& c) {
                            (question && v == 2 && c.n() == 2 && lists::WhoWord.has(AzEnLowerCase(c.word(1)))))) ||
                          (lists::ComingGoingStems.has(stem) && question && secondPerson(codes) &&
                           asksAboutNow(c, v));
-    if (!ongoing || !holdsItsPronoun(codes, c.en(v))) continue;
+    if (!ongoing || (!holdsItsPronoun(codes, c.en(v)) && !pronounWritten(c, v))) continue;
     if (!habitRead) {
       habit = sentenceTellsAHabit();
       habitRead = true;
