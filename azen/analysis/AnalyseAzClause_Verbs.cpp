@@ -787,6 +787,9 @@ void whereOneWas(ClauseView& c) {
 // burada oluram." I am often here). "ol" in the past after a bare noun or adjective is
 // what its subject became ("O, həkim oldu." He became a doctor); a place, the weather
 // or a negation keeps "was" ("O, evdə oldu.", "Dünən isti oldu." It was hot yesterday).
+constexpr std::pair<std::u16string_view, std::u16string_view> kHadBeenAsWere[] = {
+    {u"had not zrf been", u"were not zrf"}, {u"had zrf been", u"were zrf"}};
+
 void beAsARuleAndBecoming(ClauseView& c) {
   for (int v = 1; v <= c.n(); ++v) {
     const std::string& codes = c.codes(v);
@@ -797,6 +800,19 @@ void beAsARuleAndBecoming(ClauseView& c) {
         (!codes.starts_with(k::kPlainPresentVerb) ||
          (c.en(v).find(u" bes ") == std::u16string::npos && c.en(v).find(u" be* ") == std::u16string::npos)))
       continue;
+    // The copula's condition that did not come true beside a main verb's "would" is
+    // "were" ("Varlı olsaydım, ev alardım." If I were rich, I would buy a house; "Xəstə
+    // olmasaydım, gələrdim." If I were not ill, I would come).
+    if (lists::BeVerbStem.has(AzEnLowerCase(c.stem(v)))) {
+      std::string_view tail = std::string_view(codes).substr(k::kVerbClass.size());
+      if (tail.starts_with(k::kCode037)) tail.remove_prefix(k::kCode037.size());
+      if (tail.starts_with(k::kPastConditional)) {
+        std::u16string en = c.en(v);
+        for (const auto& [had, were] : kHadBeenAsWere) en = vrn::ReplaceAll(en, had, were);
+        c.setEn(v, en);
+        continue;
+      }
+    }
     // Many who are or become one thing are that thing in the plural ("Siz hamınız həkim
     // olacaqsınız." You will all be doctors; "Biz dost olacağıq." We will be friends).
     const std::string_view doer = kit::lastCode(codes);

@@ -1,5 +1,6 @@
 // Verb phrases and the moment of the present through the shipped tables: being late,
-// asking where one was, visiting a host, and the words of the moment before a present.
+// asking where one was, visiting a host, the words of the moment before a present, and
+// being in a condition that did not come true.
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,20 @@ TEST_F(ShippedVerbPhrasesAndMoment, WordsOfTheMomentMakeTheDeedGoOn) {
       {"O, bu an evdədir.", "He is at home right now."},
       {"Mən hər gün çay içirəm.", "I drink tea every day."},
       {"O hər səhər qəzet oxuyur.", "He reads a newspaper every morning."},
+  });
+}
+
+TEST_F(ShippedVerbPhrasesAndMoment, BeingInAConditionThatDidNotComeTrueIsWere) {
+  // The copula's -saydı beside a main verb's "would" is "were" in every person and the
+  // negation; a deed's -saydı keeps the past perfect and "would have".
+  expectTranslations({
+      {"Varlı olsaydım, ev alardım.", "If I were rich, I would buy a house."},
+      {"Xəstə olmasaydım, gələrdim.", "If I were not ill, I would come."},
+      {"O, evdə olsaydı, ona deyərdim.", "If he were at home, I would tell him."},
+      {"Biz orada olsaydıq, kömək edərdik.", "If we were there, we would help."},
+      {"Əgər sən burada olsaydın, biz sevinərdik.", "If you were here, we would be glad."},
+      {"Pulum olsaydı, maşın alardım.", "If I had money, I would buy a car."},
+      {"Sən gəlsəydin, Leyla sevinərdi.", "If you had come, Leyla would have been glad."},
   });
 }
 
