@@ -158,7 +158,8 @@ constexpr Step kLaterPhases[] = {
     {"number plurals and the ability verb", passes::numberPluralsAndAbilityVerb},
     {"verb-form kinds", passes::verbFormKinds},
     {"polysemy and translation choice", passes::polysemyAndTranslationChoice},
-    // After the verb phrases are joined, so "gec qal" (be late) is a phrase of its own.
+    {"staying late is being late", passes::stayingLateIsBeingLate},
+    // After "gec qal" is one verb, so "Niyə gec qaldın?" asks why, not where.
     {"where one was", passes::whereOneWas},
     // After the verb phrases are joined, so the adjective stands before the whole verb.
     {"an adjective before a verb phrase", passes::adjectiveBeforeVerbPhrase},

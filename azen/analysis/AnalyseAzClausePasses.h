@@ -108,6 +108,8 @@ void tellingAHearer(ClauseView& c);
 void beAsARuleAndBecoming(ClauseView& c);
 // "Harada qaldın?" where were you: staying asked with "where" alone is being there.
 void whereOneWas(ClauseView& c);
+// "gec qal" is "be late" ("Niyə gec qaldın?" Why were you late?).
+void stayingLateIsBeingLate(ClauseView& c);
 void ongoingPresent(ClauseView& c);
 // The perfect of getting into a state is the state ("Mən yorulmuşam." I am tired; "O,
 // yorulmuşdu." He was tired).

@@ -599,6 +599,7 @@ int keptObjectVerb(ClauseView& c, vrn::TCommonTable& table, int i) {
   return 0;
 }
 
+constexpr std::u16string_view kBeLate = u"be* late";
 constexpr std::u16string_view kComeAndPrefix = u"come and ";
 constexpr std::u16string_view kGoAndPrefix = u"go and ";
 
@@ -742,6 +743,26 @@ void verbPhrases(ClauseView& c) {
       else
         takeVerbPhrase(c, table, before, v);
     }
+    return true;
+  });
+  if (changed) c.compact();
+}
+
+// "gec" right before "qal" makes one verb of being late, said with "be" like "səbr et"
+// (be patient) in every tense, negation and order ("Gec qalma!" Do not be late!). A
+// word between them keeps staying late ("gec evdə qaldı").
+void stayingLateIsBeingLate(ClauseView& c) {
+  const bool changed = kit::walk(1, c.n() - 1, [&](int i) {
+    const int v = i + 1;
+    if (c.codes(i) != k::kAdverbClass || c.commaAfter(i) || !lists::LateWord.has(AzEnLowerCase(c.word(i))) ||
+        classOf(c.codes(v)) != k::kVerbClass || !lists::StayVerbStem.has(AzEnLowerCase(c.stem(v))))
+      return false;
+    c.setWord(v, c.word(i) + " " + c.word(v));
+    c.setStem(v, c.stem(i) + " " + c.stem(v));
+    // A negated order keeps its "do not" ("Gec qalma!" Do not be late!).
+    c.setEn(v, (c.en(v).starts_with(kDoNotOrder) ? std::u16string(kDoNotOrder) : std::u16string()) +
+                   std::u16string(kBeLate));
+    c.clear(i);
     return true;
   });
   if (changed) c.compact();
@@ -990,7 +1011,7 @@ bool holdsItsPronoun(const std::string& codes, const std::u16string& en) {
 }
 
 // The subject of a verb of the speaker or the hearer written before it as its pronoun
-// ("Sən indi nə edirsən?" What are you doing now?).
+// ("Sən indi nə edirsən?").
 bool pronounWritten(const ClauseView& c, int v) {
   for (int i = 1; i < v; ++i) {
     const std::u16string& en = c.en(i);
@@ -1126,7 +1147,10 @@ void ongoingPresent(ClauseView& c) {
                            (question && v == 2 && c.n() == 2 && lists::WhoWord.has(AzEnLowerCase(c.word(1)))))) ||
                          (lists::ComingGoingStems.has(stem) && question && secondPerson(codes) &&
                           asksAboutNow(c, v));
-    if (!ongoing || (!holdsItsPronoun(codes, c.en(v)) && !pronounWritten(c, v))) continue;
+    // A question word joined to the verb ("nə edirsən") leaves the pronoun apart: with a
+    // word of the moment it asks what goes on ("Sən indi nə edirsən?" What are you doing
+    // now?); without one it keeps the simple present ("Sən nə edirsən?" What do you do?).
+    if (!ongoing || (!holdsItsPronoun(codes, c.en(v)) && !(now && pronounWritten(c, v)))) continue;
     if (!habitRead) {
       habit = sentenceTellsAHabit();
       habitRead = true;

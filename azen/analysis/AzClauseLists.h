@@ -707,6 +707,9 @@ inline constexpr WordList WhereWord{kWhereWordText.view(), Match::Equal};
 inline constexpr vrn::AzForm kStayVerbStemText("qal");
 inline constexpr WordList StayVerbStem{kStayVerbStemText.view(), Match::Equal};
 inline constexpr vrn::AzForm kBeStemText("ol");
+// "gec qal" (stay late) is being late: the adverb before the verb of staying.
+inline constexpr vrn::AzForm kLateWordText("gec");
+inline constexpr WordList LateWord{kLateWordText.view(), Match::Equal};
 // "qonaq gəl", "qonaq get" (come, go as a guest) are visiting only with the host in the
 // dative before them ("Bizə qonaq gəlin." Come and visit us; "Nənəmə qonaq getdik." We
 // visited my grandmother); the guest alone before the verb is the subject ("Qonaq
