@@ -244,6 +244,9 @@ inline constexpr vrn::AzForm kDativeForVerbStems(" hazırla hazırlaş gecik ");
 // ("işə gecikdi" was late for work).
 inline constexpr vrn::AzForm kLateVerbStem("gecik");
 inline constexpr vrn::AzForm kLateBareGoals(" məktəb iş ");
+// "gec qal" (stay late), the phrase of being late: its dative is taken like that of "gecik".
+inline constexpr vrn::AzForm kLateWord("gec");
+inline constexpr vrn::AzForm kStayVerbStem("qal");
 // Verb phrases whose dative is where or what to the subject goes or is asked ("dağlara
 // səyahət etdik" travelled to the mountains, "ad gününə dəvət etdi" invited ... to the
 // birthday, "qrupa əlavə etdim" added ... to the group), by their first word

@@ -160,6 +160,9 @@ constexpr Step kLaterPhases[] = {
     {"number plurals and the ability verb", passes::numberPluralsAndAbilityVerb},
     {"verb-form kinds", passes::verbFormKinds},
     {"polysemy and translation choice", passes::polysemyAndTranslationChoice},
+    {"staying late is being late", passes::stayingLateIsBeingLate},
+    // After "gec qal" is one verb, so "Niyə gec qaldın?" asks why, not where.
+    {"where one was", passes::whereOneWas},
     // After the verb phrases are joined, so the adjective stands before the whole verb.
     {"an adjective before a verb phrase", passes::adjectiveBeforeVerbPhrase},
     // After the verb phrases are joined, so the verb gives its own case English

@@ -108,6 +108,10 @@ void aLotOfTimeTaken(ClauseView& c);
 void tellingAHearer(ClauseView& c);
 // "ol" in the present is "be" as a rule, in the past after a noun or adjective "became".
 void beAsARuleAndBecoming(ClauseView& c);
+// "Harada qaldın?" where were you: staying asked with "where" alone is being there.
+void whereOneWas(ClauseView& c);
+// "gec qal" is "be late" ("Niyə gec qaldın?" Why were you late?).
+void stayingLateIsBeingLate(ClauseView& c);
 void ongoingPresent(ClauseView& c);
 // The perfect of getting into a state is the state ("Mən yorulmuşam." I am tired; "O,
 // yorulmuşdu." He was tired).
@@ -438,6 +442,10 @@ void exclamationImperative(ClauseView& c);
 // ---- polysemy and translation choice ----
 // The English, flags and forms of the polysemy record just located, into slot i.
 void putPolysemyEnglish(ClauseView& c, int i, const vrn::TCommonTable& t);
+// "qonaq gəl" at slot i is visiting only with its host in the dative before it;
+// true for every other phrase. The host of a visit is the verb's object.
+bool guestVisits(ClauseView& c, int i);
+void hostIsVisited(ClauseView& c, int i);
 void polysemyAndTranslationChoice(ClauseView& c);
 void polysemy(ClauseView& c);
 void modal101(ClauseView& c);

@@ -88,6 +88,47 @@ std::u16string pluralAtPlace(const std::u16string& e, const std::string& irregul
 
 }  // namespace
 
+// The slot of the host of a visit before the guest word at slot i: a dative, adverbs
+// between them ("bizə tez-tez qonaq gəlin"); 0 when there is none.
+int hostOfVisit(const ClauseView& c, int i) {
+  int host = i - 1;
+  while (host >= 1 && !c.commaAfter(host) && c.codes(host) == k::kAdverbClass) --host;
+  const std::string& codes = c.codes(host);
+  if (host < 1 || c.commaAfter(host) || codes.size() < 6 || kit::lastCode(codes) != k::kCase003) return 0;
+  return host;
+}
+
+bool guestVisits(ClauseView& c, int i) {
+  const std::string verbStem = AzEnLowerCase(c.stem(i + 1));
+  if (!lists::GuestWord.has(AzEnLowerCase(c.stem(i))) ||
+      (!lists::ComeVerbStem.has(verbStem) && !lists::GoVerbStem.has(verbStem)))
+    return true;
+  // The guests ("qonaqlar gəldi") are who came.
+  if (c.codes(i) != k::kNounClass) return false;
+  const int host = hostOfVisit(c, i);
+  if (host == 0) return false;
+  const std::string& verb = c.codes(i + 1);
+  const std::string_view person = verb.size() > 6 ? kit::lastCode(verb) : std::string_view();
+  const bool ownPerson = !person.empty() && person != k::kPlural;
+  const bool order = verb == k::kVerbClass || verb == k::kVerbWith008;
+  bool subject = false;
+  for (int s = 1; s < host; ++s) {
+    const std::string& cs = c.codes(s);
+    if ((classOf(cs) == k::kPronounClass || classOf(cs) == k::kNounClass) &&
+        (cs.size() == 3 || kit::lastCode(cs) == k::kPlural))
+      subject = true;
+  }
+  return ownPerson || order || subject || kit::lastCode(verb) == k::kPlural;
+}
+
+void hostIsVisited(ClauseView& c, int i) {
+  if (!lists::GuestWord.has(AzEnLowerCase(c.stem(i)))) return;
+  const int host = hostOfVisit(c, i);
+  if (host == 0) return;
+  const std::string cs = c.codes(host);
+  c.setCodes(host, cs.substr(0, cs.size() - 3) + std::string(k::kCase074));
+}
+
 void polysemy(ClauseView& c) {
   vrn::TCommonTable& table = vrn::tblAzEnPolysemy;
   kit::walk(1, c.n() - 1, [&](int i) {
@@ -97,6 +138,8 @@ void polysemy(ClauseView& c) {
       return false;
     // An owned or plural noun before "ol" is the thing had ("qonaqlarımız olacaq").
     if (lists::BeVerbStem.has(AzEnLowerCase(c.stem(i + 1))) && kit::hasSuffixCodes(c.codes(i))) return false;
+    if (!guestVisits(c, i)) return false;
+    hostIsVisited(c, i);
     takePolysemyReading(c, i, table);
     return true;
   });

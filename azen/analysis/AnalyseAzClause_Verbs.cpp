@@ -599,6 +599,10 @@ int keptObjectVerb(ClauseView& c, vrn::TCommonTable& table, int i) {
   return 0;
 }
 
+constexpr std::u16string_view kBeLate = u"be* late";
+constexpr std::u16string_view kComeAndPrefix = u"come and ";
+constexpr std::u16string_view kGoAndPrefix = u"go and ";
+
 // The phrase of the record just located, word i before verb v; true when word i went
 // into the verb.
 bool takeVerbPhrase(ClauseView& c, vrn::TCommonTable& table, int i, int v) {
@@ -689,14 +693,26 @@ void verbPhrases(ClauseView& c) {
     // The passive of the phrase with "et" comes before a phrase with "ol" ("qəbul
     // olundu" was accepted, beside "qəbul ol" get admitted to).
     const bool passive = passiveOfDoPhrase(c, table, i);
+    // A plural order listed whole ("gəlin", beside the bride) makes the phrase of its stem.
+    std::string verbStem = AzEnLowerCase(c.stem(v));
+    if (c.codes(v) == k::kVerbWith008 && verbStem.size() > 4 && lists::PluralImperativeEndings.has(verbStem) &&
+        !table.Locate(AzEnLowerCase(c.stem(i)) + " " + verbStem))
+      verbStem.resize(verbStem.size() - 2);
     if (!passive && (classOf(c.codes(v)) != k::kVerbClass ||
-                     !table.Locate(AzEnLowerCase(c.stem(i)) + " " + AzEnLowerCase(c.stem(v))))) {
+                     !table.Locate(AzEnLowerCase(c.stem(i)) + " " + verbStem))) {
       v = keptObjectVerb(c, table, i);
       if (v == 0) return false;
     }
     // An owned or plural noun before "ol" is the thing had in that tense ("Sabah bizim
     // qonaqlarımız olacaq." We will have guests tomorrow), not the phrase's noun.
     if (lists::BeVerbStem.has(AzEnLowerCase(c.stem(v))) && kit::hasSuffixCodes(c.codes(i))) return false;
+    if (v == i + 1 && !guestVisits(c, i)) {
+      c.clearMark(i);
+      return false;
+    }
+    const bool visit = v == i + 1 && lists::GuestWord.has(AzEnLowerCase(c.stem(i)));
+    const bool going = lists::GoVerbStem.has(AzEnLowerCase(c.stem(v)));
+    if (v == i + 1) hostIsVisited(c, i);
     // A noun counted ("böyük bir balıq tutdu" caught a big fish, "iki balıq tutdu") is a
     // thing of its own, the verb's object: no phrase.
     // A quantity of it ("çox səs salır" makes a lot of noise) keeps the phrase, and so
@@ -710,6 +726,11 @@ void verbPhrases(ClauseView& c) {
       return false;
     }
     if (!takeVerbPhrase(c, table, i, v)) return false;
+    // An order to visit is to come (or go) and visit ("Bizə qonaq gəlin." Come and visit
+    // us); a negated one stays "do not visit".
+    if (visit && (c.codes(v) == k::kVerbClass || c.codes(v) == k::kVerbWith008) &&
+        !c.en(v).starts_with(kDoNotOrder))
+      c.setEn(v, std::u16string(going ? kGoAndPrefix : kComeAndPrefix) + c.en(v));
     // A noun before a phrase of two words may make a phrase of three with it ("duş
     // qəbul et" take a shower, beside "qəbul et" accept): the phrase joined is the
     // verb's stem now. The noun before a passive is its subject ("Bu qərar qəbul
@@ -727,15 +748,92 @@ void verbPhrases(ClauseView& c) {
   if (changed) c.compact();
 }
 
+// "gec" right before "qal" makes one verb of being late, said with "be" like "səbr et"
+// (be patient) in every tense, negation and order ("Gec qalma!" Do not be late!). A
+// word between them keeps staying late ("gec evdə qaldı").
+void stayingLateIsBeingLate(ClauseView& c) {
+  const bool changed = kit::walk(1, c.n() - 1, [&](int i) {
+    const int v = i + 1;
+    if (c.codes(i) != k::kAdverbClass || c.commaAfter(i) || !lists::LateWord.has(AzEnLowerCase(c.word(i))) ||
+        classOf(c.codes(v)) != k::kVerbClass || !lists::StayVerbStem.has(AzEnLowerCase(c.stem(v))))
+      return false;
+    c.setWord(v, c.word(i) + " " + c.word(v));
+    c.setStem(v, c.stem(i) + " " + c.stem(v));
+    // A negated order keeps its "do not" ("Gec qalma!" Do not be late!).
+    c.setEn(v, (c.en(v).starts_with(kDoNotOrder) ? std::u16string(kDoNotOrder) : std::u16string()) +
+                   std::u16string(kBeLate));
+    c.clear(i);
+    return true;
+  });
+  if (changed) c.compact();
+}
+
+// The past or perfect of "qal" asked with "harada" alone, beside no more than its subject
+// and a time, asks where one was ("Harada qaldın?" Where were you?; "Atan harada
+// qalmışdı?"); a place or anything else beside it keeps staying ("Bakıda harada
+// qaldınız?" Where did you stay in Baku?). The verb reads as "ol".
+void whereOneWas(ClauseView& c) {
+  int where = 0, verb = 0;
+  for (int i = 1; i <= c.n(); ++i) {
+    const std::string& codes = c.codes(i);
+    if (lists::WhereWord.has(AzEnLowerCase(c.word(i)))) {
+      where = i;
+    } else if (classOf(codes) == k::kVerbClass) {
+      if (verb != 0) return;
+      verb = i;
+    } else if (codes == k::kAdverbClass) {
+      continue;
+    } else if ((classOf(codes) == k::kNounClass || classOf(codes) == k::kPronounClass) && where == 0) {
+      // The subject: a pronoun, a person or a name, in no case.
+      const std::string_view tail = codes.size() > 3 ? kit::lastCode(codes) : std::string_view();
+      const char person = c.flag2(i, k::kPersonFlag2Digit);
+      const bool name = c.flag(i, k::kFirstNameFlagDigit) == '2';
+      if ((classOf(codes) == k::kNounClass && person != '1' && person != '2' && !name) ||
+          tail == k::kCase079 || tail == k::kCase003 || tail == k::kCase005 || tail == k::kGenitive)
+        return;
+    } else {
+      return;
+    }
+  }
+  if (where == 0 || verb != c.n() || where > verb || !lists::StayVerbStem.has(AzEnLowerCase(c.stem(verb))))
+    return;
+  const std::string& codes = c.codes(verb);
+  if (!codes.starts_with(k::kVerbPast) && !codes.starts_with(k::kVerbWith061)) return;
+  c.setStem(verb, std::string(lists::kBeStemText.view()));
+  c.setEn(verb, u"be*");
+}
+
 // "ol" in the present is what holds as a rule, "be" in the person of its subject, an
 // adverb of frequency after it ("O, həmişə evdə olur." He is always at home, "Mən tez-tez
 // burada oluram." I am often here). "ol" in the past after a bare noun or adjective is
 // what its subject became ("O, həkim oldu." He became a doctor); a place, the weather
 // or a negation keeps "was" ("O, evdə oldu.", "Dünən isti oldu." It was hot yesterday).
+constexpr std::pair<std::u16string_view, std::u16string_view> kHadBeenAsWere[] = {
+    {u"had not zrf been", u"were not zrf"}, {u"had zrf been", u"were zrf"}};
+
 void beAsARuleAndBecoming(ClauseView& c) {
   for (int v = 1; v <= c.n(); ++v) {
     const std::string& codes = c.codes(v);
-    if (classOf(codes) != k::kVerbClass || !lists::BeVerbStem.has(AzEnLowerCase(c.stem(v)))) continue;
+    if (classOf(codes) != k::kVerbClass) continue;
+    // A phrase said with "be" ("gec qal" be late, "səbr et" be patient) is "be" in the
+    // present too, the adverb of frequency after it ("O, həmişə gec qalır." He is always late).
+    if (!lists::BeVerbStem.has(AzEnLowerCase(c.stem(v))) &&
+        (!codes.starts_with(k::kPlainPresentVerb) ||
+         (c.en(v).find(u" bes ") == std::u16string::npos && c.en(v).find(u" be* ") == std::u16string::npos)))
+      continue;
+    // The copula's condition that did not come true beside a main verb's "would" is
+    // "were" ("Varlı olsaydım, ev alardım." If I were rich, I would buy a house; "Xəstə
+    // olmasaydım, gələrdim." If I were not ill, I would come).
+    if (lists::BeVerbStem.has(AzEnLowerCase(c.stem(v)))) {
+      std::string_view tail = std::string_view(codes).substr(k::kVerbClass.size());
+      if (tail.starts_with(k::kCode037)) tail.remove_prefix(k::kCode037.size());
+      if (tail.starts_with(k::kPastConditional)) {
+        std::u16string en = c.en(v);
+        for (const auto& [had, were] : kHadBeenAsWere) en = vrn::ReplaceAll(en, had, were);
+        c.setEn(v, en);
+        continue;
+      }
+    }
     // Many who are or become one thing are that thing in the plural ("Siz hamınız həkim
     // olacaqsınız." You will all be doctors; "Biz dost olacağıq." We will be friends).
     const std::string_view doer = kit::lastCode(codes);
@@ -794,6 +892,10 @@ void beAsARuleAndBecoming(ClauseView& c) {
 // səkkizdə gəlir."). Only a present written so: the clauses of time and condition
 // that the analysis reads as the present keep theirs ("O gələndə" when he comes).
 namespace {
+
+// The English of the words of the moment the dictionary lists whole ("bu an", "bu
+// dəqiqə" right now).
+constexpr std::u16string_view kRightNow = u"right now";
 
 bool presentWithPerson(const std::string& codes) {
   for (const std::string_view tense : {k::kPlainPresentVerb, k::kNegatedPresentVerb}) {
@@ -908,6 +1010,18 @@ bool holdsItsPronoun(const std::string& codes, const std::u16string& en) {
   return false;
 }
 
+// The subject of a verb of the speaker or the hearer written before it as its pronoun
+// ("Sən indi nə edirsən?").
+bool pronounWritten(const ClauseView& c, int v) {
+  for (int i = 1; i < v; ++i) {
+    const std::u16string& en = c.en(i);
+    if (classOf(c.codes(i)) == k::kPronounClass && (c.codes(i) == k::kPronounClass || c.codes(i).size() == 6) &&
+        (en == u"I" || en == u"you" || en == u"we"))
+      return true;
+  }
+  return false;
+}
+
 // The base of an English verb in the third person ("waits" wait, "goes" go).
 std::u16string baseOfThirdPerson(const std::u16string& verb) {
   if (verb.size() > 3 && verb.ends_with(u"ies")) return verb.substr(0, verb.size() - 3) + u"y";
@@ -1008,7 +1122,8 @@ void ongoingPresent(ClauseView& c) {
     // ("Bu məktubu anam üçün yazıram." I am writing this letter for my mother).
     bool now = false;
     for (int i = 1; i <= c.n(); ++i) {
-      now = now || lists::NowWords.has(AzEnLowerCase(c.word(i)));
+      now = now || lists::NowWords.has(AzEnLowerCase(c.word(i))) ||
+            (c.codes(i) == k::kAdverbClass && c.en(i) == kRightNow);
       now = now || (i < v && classOf(c.codes(i)) == k::kNounClass && kit::hasSuffixCodes(c.codes(i)) &&
                     kit::lastCode(c.codes(i)) == k::kCase074 &&
                     (c.en(i).starts_with(u"this ") || c.en(i).starts_with(u"these ")));
@@ -1032,7 +1147,10 @@ void ongoingPresent(ClauseView& c) {
                            (question && v == 2 && c.n() == 2 && lists::WhoWord.has(AzEnLowerCase(c.word(1)))))) ||
                          (lists::ComingGoingStems.has(stem) && question && secondPerson(codes) &&
                           asksAboutNow(c, v));
-    if (!ongoing || !holdsItsPronoun(codes, c.en(v))) continue;
+    // A question word joined to the verb ("nə edirsən") leaves the pronoun apart: with a
+    // word of the moment it asks what goes on ("Sən indi nə edirsən?" What are you doing
+    // now?); without one it keeps the simple present ("Sən nə edirsən?" What do you do?).
+    if (!ongoing || (!holdsItsPronoun(codes, c.en(v)) && !(now && pronounWritten(c, v)))) continue;
     if (!habitRead) {
       habit = sentenceTellsAHabit();
       habitRead = true;

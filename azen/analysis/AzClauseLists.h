@@ -700,6 +700,24 @@ inline constexpr WordList ForPostposition{kForPostpositionText.view(), Match::Eq
 // Verbs of staying whose person in the locative is the host ("bizdə qal" stay with us).
 inline constexpr vrn::AzForm kStayVerbStemsText(" qal yaşa gecələ ");
 inline constexpr WordList StayVerbStems{kStayVerbStemsText.view(), Match::Whole};
+// "harada qaldın?" asks where one was, not where one stayed (the question word and the
+// verb of staying, nothing else but the subject and a time).
+inline constexpr vrn::AzForm kWhereWordText("harada");
+inline constexpr WordList WhereWord{kWhereWordText.view(), Match::Equal};
+inline constexpr vrn::AzForm kStayVerbStemText("qal");
+inline constexpr WordList StayVerbStem{kStayVerbStemText.view(), Match::Equal};
+inline constexpr vrn::AzForm kBeStemText("ol");
+// "gec qal" (stay late) is being late: the adverb before the verb of staying.
+inline constexpr vrn::AzForm kLateWordText("gec");
+inline constexpr WordList LateWord{kLateWordText.view(), Match::Equal};
+// "qonaq gəl", "qonaq get" (come, go as a guest) are visiting only with the host in the
+// dative before them ("Bizə qonaq gəlin." Come and visit us; "Nənəmə qonaq getdik." We
+// visited my grandmother); the guest alone before the verb is the subject ("Qonaq
+// gəldi." A guest came). The stems and the plural order listed whole ("gəlin", also bride).
+inline constexpr vrn::AzForm kComeVerbStemText(" gəl gəlin ");
+inline constexpr WordList ComeVerbStem{kComeVerbStemText.view(), Match::Whole};
+inline constexpr vrn::AzForm kGoVerbStemText(" get ged gedin ");
+inline constexpr WordList GoVerbStem{kGoVerbStemText.view(), Match::Whole};
 // Words of a time lasting up to now: with the present the verb is the perfect
 // ("Çoxdandır görüşmürük." We have not met for a long time).
 inline constexpr vrn::AzForm kUpToNowWordsText(" çoxdandır illərdir aylardır həftələrdir ");

@@ -232,6 +232,14 @@ void ClauseSynthesis::goalDatives() {
     const std::string form8 = AzEnLowerCase(NarrowView(verbForm.substr(from)));
     if (form8.size() > 4 && lists::PluralImperativeEndings.has(form8)) verb = form8.substr(0, form8.size() - 2);
   }
+  // "gec qal" (stay late) is being late, whose dative is what one is late for ("Dərsə gec
+  // qaldım." I was late for the lesson).
+  {
+    const std::size_t blank = verbForm.find(u' ');
+    if (verb == wd::kStayVerbStem.view() && blank != std::u16string::npos &&
+        AzEnLowerCase(NarrowView(verbForm.substr(0, blank))) == wd::kLateWord.view())
+      verb = std::string(wd::kLateVerbStem.view());
+  }
   // The goal of an infinitive of motion that the verb took ("Parisə getmək istəyir"
   // wants to go to Paris) is the goal of the whole predicate.
   const bool motion = inList(verb, wd::kMotionVerbStems.view()) ||

@@ -38,7 +38,7 @@ TEST_F(ShippedAdverbialClauses, NegativeAoristBeforeEvvelIsBefore) {
 TEST_F(ShippedAdverbialClauses, ParticipleInTheDativeBeforeGoreIsTheReason) {
   expectTranslations({
       {"O xəstə olduğuna görə gəlmədi.", "Because he was ill, he did not come."},
-      {"Mən gec qaldığıma görə üzr istədim.", "Because I stayed late, I apologized."},
+      {"Mən gec qaldığıma görə üzr istədim.", "Because I was late, I apologized."},
       {"Biz yorulduğumuza görə evə qayıtdıq.", "Because we got tired, we returned home."},
       {"Onlar gəlmədiklərinə görə biz getdik.", "Because they did not come, we went."},
   });
