@@ -277,6 +277,12 @@ inline constexpr vrn::AzForm kReceiverWithForVerbStems(" al ");
 // The question pronouns whose dative strands its preposition, with the stem "nə" takes
 // before a vowel (blank-enclosed list).
 inline constexpr vrn::AzForm kQuestionPronounStems(" kim nə nəy ");
+// The seasons in the locative ("qışda" in winter), which open the English of a
+// statement of the weather as a rule.
+inline constexpr vrn::AzForm kSeasonLocatives(" qışda yayda yazda payızda ");
+// "kim" and "nə" in a case, which ask in a clause of an indirect question ("Bilmirəm, o
+// kimə yazıb." I do not know who he wrote to); "kimi" is "like" after a noun and stays out.
+inline constexpr vrn::AzForm kAskedInCaseWords(" kimə kimin kimdən kimlə kiminlə kimdə nəyi nəyə nədən nəyin nəylə nədə ");
 // "what", which a verb of the speaker or the hearer asks for as its object, never as its
 // subject ("Nə etdik?" What did we do?; blank-enclosed list).
 inline constexpr vrn::AzForm kWhatPronounWords(" nə ");

@@ -1683,6 +1683,12 @@ bool questionWord(const std::string& w) {
   return inWords(w, {"kim", "nə", "harada", "hara", "haradan", "haraya", "necə", "niyə", "nə_vaxt", "hansı", "neçə"});
 }
 
+// "kim" and "nə" in a case ask as well ("kimə göndərib" who he sent it to, "nəyi
+// alıb" what he bought); "kimi" is left out, for after a noun it is "like".
+bool askedInCase(const std::string& w) {
+  return azen::words::kAskedInCaseWords.view().find(" " + vrn::azFromUtf8(w) + " ") != std::string_view::npos;
+}
+
 // The question words of place, time and manner: what they ask about lasts into the
 // main clause's time ("harada yaşadığını bilmirəm" where he lives; "nə vaxt başladığını"
 // when it starts). "vaxt" is the second word of "nə vaxt".
@@ -1739,8 +1745,12 @@ void questionAfterComma(std::string& text) {
   const bool askingHearer = comma == 0 && (w[0] == "Bilirsən," || w[0] == "bilirsən," || w[0] == "Bilirsiniz," ||
                                            w[0] == "bilirsiniz,");
   if ((azen::IsQuestionEnd(State.SentenceEnd) || w.back().find('?') != std::string::npos) && !askingHearer) return;
+  // "Bilmirəm, o, niyə gəlmədi.": the comma that marks "o" as the pronoun stays inside.
+  const std::string pronounAfter = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[comma + 1])));
+  const bool markedPronoun = pronounAfter == "o," || pronounAfter == "onlar,";
   for (std::size_t k = comma + 1; k < w.size(); ++k)
-    if (w[k].find_first_of(",;:\"()") != std::string::npos || w[k] == "ki") return;
+    if ((w[k].find_first_of(",;:\"()") != std::string::npos && !(markedPronoun && k == comma + 1)) || w[k] == "ki")
+      return;
   const std::string verb = w[comma].substr(0, w[comma].size() - 1);
   if (!reportingVerb(verb, comma > 0 ? w[comma - 1] : "")) return;
   azen::TSoz main;
@@ -1768,10 +1778,60 @@ void questionAfterComma(std::string& text) {
   for (std::size_t k = comma + 1; k + 1 < w.size(); ++k) {
     const std::string x = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[k])));
     const bool nothing = x == "nə" && k > 0 && vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[k - 1]))) == "heç";
-    asking = asking || (questionWord(x) && x != "hansı" && !nothing) || x.starts_with("neçə") || x.starts_with("hara");
+    asking = asking || (questionWord(x) && x != "hansı" && !nothing) || x.starts_with("neçə") || x.starts_with("hara") ||
+             askedInCase(x);
   }
   if (!asking) return;
   text.insert(found[comma].at + found[comma].size - 1, std::string(" ") + vrn::azFromUtf8("ki"));
+}
+
+// "Qışda Şamaxıda hava çox soyuq olur." (In winter it is very cold in Shamakhi): an
+// attribute before the third person's aorist of "ol" that closes a statement of one
+// clause says what the subject is as a rule; it is written with the copula ("soyuqdur",
+// "soyuq deyil"), whose English keeps the attribute by its "is" and the time and place
+// after it. The air said with a word of weather is the weather's "it" ("Yayda Bakıda
+// isti olur." In summer it is hot in Baku), and its season opens the English
+// (`State.SeasonFirst`).
+void habitualAttribute(std::string& text) {
+  State.SeasonFirst = false;
+  if (azen::IsQuestionEnd(State.SentenceEnd)) return;
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 2) return;
+  std::vector<std::string> w;
+  if (!utf8WordsOf(text, found, w)) return;
+  std::string closing = w.back();
+  const std::string stop = takeTrailing(closing);
+  if (closing.find_first_of(",;:\"()?") != std::string::npos) return;
+  const bool negated = closing == "olmur";
+  if (closing != "olur" && !negated) return;
+  for (std::size_t k = 0; k + 1 < w.size(); ++k)
+    if (w[k].find_first_of(",;:\"()") != std::string::npos || w[k] == "ki" || w[k] == "əgər" || w[k] == "Əgər")
+      return;
+  const std::size_t a = w.size() - 2;
+  azen::TSoz attribute;
+  azen::AnalyseWord(vrn::azFromUtf8(w[a]), attribute);
+  if (attribute.codes != azen::codes::kAttributeClass) return;
+  const std::string lowered = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[a])));
+  const bool weather = azen::lists::WeatherAdjectives.has(vrn::azFromUtf8(lowered));
+  // Something before the attribute that the copula can be said of: the air, a noun, a
+  // time or a place; "Yaxşı olur." alone stays.
+  if (a == 0) return;
+  std::string predicate = reason::presentCopula(w[a], negated, 2);
+  if (negated) predicate = w[a] + " deyil";
+  std::string rebuilt;
+  bool season = false;
+  bool air = weather;
+  for (std::size_t k = 0; k < a; ++k) {
+    const std::string x = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[k])));
+    air = air || x == "hava";
+    if (weather && x == "hava") continue;
+    season = season || azen::words::kSeasonLocatives.view().find(" " + vrn::azFromUtf8(x) + " ") != std::string_view::npos;
+    rebuilt += (rebuilt.empty() ? "" : " ") + w[k];
+  }
+  rebuilt += (rebuilt.empty() ? "" : " ") + predicate + stop;
+  if (vrn::azFromUtf8(rebuilt).empty()) return;
+  State.SeasonFirst = air && season;
+  text = vrn::azFromUtf8(rebuilt);
 }
 
 // "İşi bitirdikdən sonra evə qayıtdım." (After finishing the work, I returned home): a
@@ -3048,6 +3108,7 @@ void azen::ApplySentenceRewrites() {
   besidesInQuestion(text);
   reasonClause(text);
   questionAfterComma(text);
+  habitualAttribute(text);
   afterClauseFirst(text);
   objectClause(text);
   whenClause(text);

@@ -537,6 +537,91 @@ bool infinitiveAfterDeciding(const std::u16string& previousEnglish, std::u16stri
   return false;
 }
 
+// "Anam dedi ki, evə tez gəl." (My mother told me to come home early): an order reported
+// after the past of saying is the infinitive after "told", the one ordered its object:
+// the hearer's order "me" (its plural "us"), the third person's order ("gəlsin" let him
+// come) its own pronoun, a dative of the teller's clause stays the object ("Bacıma dedim
+// ki, qapını bağlasın." I told my sister to close the door). `clause` is the reported
+// clause's Azerbaijani; on success `told` is what the teller's "said" becomes ("told
+// me", or "told" where the object is already there) and `translation` the infinitive.
+bool orderAfterSaying(const std::u16string& previousEnglish, const std::u16string& clause, std::u16string& translation,
+                      std::u16string& told) {
+  const std::u16string before = u" " + vrn::Trim(previousEnglish) + u" ";
+  const bool said = before.ends_with(u" said ");
+  const bool toldSomeone = before.find(u" told ") != std::u16string::npos || before.starts_with(u" tell ") ||
+                           before.starts_with(u" Tell ");
+  if (!said && !toldSomeone) return false;
+  const std::u16string t = vrn::Trim(translation);
+  std::u16string object;
+  std::u16string rest;
+  for (const std::u16string_view who : {u"him", u"her", u"them"}) {
+    const std::u16string lead = u"let " + std::u16string(who) + u" ";
+    if (!t.starts_with(lead)) continue;
+    object = who;
+    rest = t.substr(lead.size());
+  }
+  if (object.empty()) {
+    std::string az = vrn::Trim(azen::NarrowView(clause));
+    while (!az.empty() && (az.back() == '.' || az.back() == '!' || az.back() == ' ')) az.pop_back();
+    const std::size_t blank = az.rfind(' ');
+    const std::string last = azen::AzEnLowerCase(blank == std::string::npos ? az : az.substr(blank + 1));
+    azen::TSoz verb;
+    azen::AnalyseWord(last, verb);
+    namespace c = azen::codes;
+    // The hearer's order: "gəl", "gəlin" (its plural), "gəlmə" (which reads as the
+    // verbal noun too: its English is the negated order).
+    const bool plural = verb.codes == c::kVerbWith008 || verb.codes == c::kVerb037008;
+    const bool order = verb.codes == c::kVerbClass || plural ||
+                       (verb.codes == c::kVerbNoun036 && t.starts_with(u"do not "));
+    if (!order || t.starts_with(u"let")) return false;
+    // The speaker's own order went to the hearer ("Mən dedim ki, gəlmə." I told you not
+    // to come).
+    const bool speaker = before.starts_with(u" I ") || before.starts_with(u" We ") || before.starts_with(u" we ");
+    object = speaker ? u"you" : plural ? u"us" : u"me";
+    rest = t;
+  }
+  if (rest.empty()) return false;
+  if (rest.starts_with(u"do not ")) rest = u"not to " + rest.substr(7);
+  else if (rest.starts_with(u"not ")) rest = u"not to " + rest.substr(4);
+  else rest = u"to " + rest;
+  told = said ? u"told " + object : u"";
+  translation = rest;
+  return true;
+}
+
+// The teller's English before the reported order: its last "said" is "told" with the
+// one ordered (`told`), and "told to my friend" is "told my friend".
+void tellerOfOrder(std::u16string& english, const std::u16string& told) {
+  if (!told.empty() && english.ends_with(u" said")) english.replace(english.size() - 4, 4, told);
+  const std::size_t to = english.rfind(u" told to ");
+  if (to != std::u16string::npos) english.erase(to + 5, 3);
+}
+
+// The same inside one clause's English: "tell that Orkhan, let him come" (Orxana de ki,
+// gəlsin.) is "tell Orkhan to come"; "said that, let him come" "told him to come".
+void orderAfterSayingInside(std::u16string& english) {
+  static constexpr std::u16string_view kThat = u" that ";
+  const std::size_t at = english.find(kThat);
+  if (at == std::u16string::npos) return;
+  std::u16string before = english.substr(0, at);
+  std::u16string after = english.substr(at + kThat.size());
+  // The one told stands between "that" and its comma ("that Orkhan, let him come").
+  std::u16string object;
+  const std::size_t comma = after.find(u", ");
+  if (comma != std::u16string::npos && after.substr(0, comma).find(u' ') == std::u16string::npos) {
+    object = after.substr(0, comma);
+    after = after.substr(comma + 2);
+  }
+  while (!after.empty() && (after[0] == u',' || after[0] == u' ')) after.erase(0, 1);
+  const std::u16string lowered = u" " + vrn::Trim(before);
+  const bool tell = lowered.ends_with(u" tell") || lowered.ends_with(u" Tell");
+  if (!tell || object.empty()) return;
+  std::u16string told;
+  if (!orderAfterSaying(before, u"", after, told)) return;
+  if (!after.starts_with(u"to ") && !after.starts_with(u"not to ")) return;
+  english = before + u" " + object + u" " + after;
+}
+
 // The same inside one clause's English ("I promised that let me come" I promised to come).
 void infinitiveAfterDecidingInside(std::u16string& english) {
   static constexpr std::u16string_view kThat = u" that ";
@@ -548,6 +633,26 @@ void infinitiveAfterDecidingInside(std::u16string& english) {
     if (!infinitiveAfterDeciding(before, after)) continue;
     english = before + u" " + after;
     return;
+  }
+}
+
+// "It is very cold in the winter in Shamakhi": the season of the weather as a rule opens
+// the English, without its article ("In winter it is very cold in Shamakhi", "In spring
+// the weather is beautiful in Ganja").
+void seasonFirst(std::u16string& english) {
+  const bool it = english.starts_with(u"It ");
+  if (!it && !english.starts_with(u"The weather ")) return;
+  for (const std::u16string_view season : {u"winter", u"summer", u"spring", u"autumn"}) {
+    for (const std::u16string_view article : {u" in the ", u" in "}) {
+      const std::u16string phrase = std::u16string(article) + std::u16string(season);
+      const std::size_t at = english.find(phrase);
+      if (at == std::u16string::npos) continue;
+      const std::size_t end = at + phrase.size();
+      if (end < english.size() && english[end] >= u'a' && english[end] <= u'z') continue;
+      english.erase(at, phrase.size());
+      english = u"In " + std::u16string(season) + (it ? u" it" + english.substr(2) : u" the" + english.substr(3));
+      return;
+    }
   }
 }
 
@@ -567,7 +672,9 @@ bool questionAfterAsk(const std::u16string& previousEnglish, std::u16string& tra
       return before.find(u" " + std::u16string(v) + u" ") != std::u16string::npos;
     });
   };
-  const bool past = says({u"asked"});
+  // The past of asking, knowing or understanding moves "will" and "is" back ("I did
+  // not know when he would come").
+  const bool past = says({u"asked", u"knew", u"did not know", u"did not understand", u"understood", u"wondered"});
   const bool reporting =
       past || says({u"ask", u"asks", u"know", u"knows", u"knew", u"see", u"sees", u"saw", u"tell", u"tells",
                     u"told", u"understand", u"understands", u"understood", u"remember", u"remembers",
@@ -838,6 +945,7 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     azen::TranslateAzEnFragment(State.AzEnSentence, translation);
     azen::BackshiftReportedInside(translation);
     infinitiveAfterDecidingInside(translation);
+    orderAfterSayingInside(translation);
     return called + leadIn + translation;
   }
   const std::size_t last = State.SentenceClauses.size() - 1;
@@ -893,12 +1001,17 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     if (i > 0 && leadIn.empty() && !IsQuestionEnd(State.SentenceEnd) && State.QuestionPending.empty())
       dropSharedSubjectAfterThen(previousEnglish, clause, translation);
     const std::u16string that = azen::WidenView(azen::kThatClauseSeparator);
+    std::u16string told;
+    bool ordered = false;
     if (i > 0 && i - 1 < State.ClauseSeparators.size() && leadIn.empty() &&
         State.ClauseSeparators[i - 1] == azen::kThatClauseSeparator &&
         english.ends_with(that) &&
         (wishAfterWant(previousEnglish, translation) || infinitiveAfterDeciding(previousEnglish, translation) ||
-         questionAfterAsk(previousEnglish, translation)))
+         questionAfterAsk(previousEnglish, translation) ||
+         (ordered = orderAfterSaying(previousEnglish, clause, translation, told)))) {
       english.resize(english.size() - that.size());
+      if (ordered) tellerOfOrder(english, told);
+    }
     // What was said, asked or known in the past moves back its tense ("O dedi ki, sabah
     // gələcək." He said that he would come tomorrow).
     if (i > 0 && i - 1 < State.ClauseSeparators.size() && leadIn.empty() &&
@@ -911,6 +1024,7 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     } else {
       azen::BackshiftReportedInside(translation);
       infinitiveAfterDecidingInside(translation);
+      orderAfterSayingInside(translation);
     }
     previousEnglish = leadIn + translation;
     State.ClauseAfterAnd = false;
@@ -1517,6 +1631,7 @@ std::u16string translateBody(const std::u16string& body) {
   if (State.EitherPredicate) bothOfPredicates(english, u"either ", u"or");
   if (State.NeitherNorCopula) neitherNorOfCopula(english);
   if (State.NeitherNorHave) neitherNorOfHave(english);
+  if (State.SeasonFirst) seasonFirst(english);
   if (State.BeforeClauseLast) beforeClauseLast(english);
   if (State.SinceClauseLast) sinceClauseLast(english);
   // The same for the lead of "nə X, nə də Y" and of "hətta" ("Neither Leyla nor ", "Even ").

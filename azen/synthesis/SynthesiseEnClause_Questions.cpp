@@ -564,7 +564,15 @@ bool haveQuestion(std::u16string& english) {
 }  // namespace
 
 void ClauseSynthesis::questionOrder() {
-  if (!IsQuestionEnd(State.SentenceEnd)) return;
+  if (!IsQuestionEnd(State.SentenceEnd)) {
+    // The clause of an indirect question keeps its statement's order; the preposition
+    // of "kimə" closes it all the same ("he sent who this letter to", which the finished
+    // English turns into "who he sent this letter to").
+    const std::u16string t = trimmed(englishClauseText);
+    if (!strandedPreposition.empty() && !t.empty() && !endsWith(t, u" " + strandedPreposition))
+      englishClauseText = t + u" " + strandedPreposition;
+    return;
+  }
   // The have-construction's verb: no predicate of the table, or its row of the owner.
   const bool have = predicateCodes.empty() || predicateCodes == c::kHaveMine || predicateCodes == c::kHaveYours ||
                     predicateCodes == c::kHaveOurs || predicateCodes == c::kHaveTheirs;
