@@ -13,6 +13,7 @@
 #include "azen/AzEnPhraseSieve.h"
 #include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
+#include "azen/analysis/AzClauseLists.h"
 #include "azen/driver/UnAzEnTransfer_RewriteList.h"
 #include "azen/driver/ClausesOfTime.h"
 #include "azen/driver/HaveRewrites.h"
@@ -1747,7 +1748,7 @@ void questionAfterComma(std::string& text) {
   if ((azen::IsQuestionEnd(State.SentenceEnd) || w.back().find('?') != std::string::npos) && !askingHearer) return;
   // "Bilmirəm, o, niyə gəlmədi.": the comma that marks "o" as the pronoun stays inside.
   const std::string pronounAfter = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[comma + 1])));
-  const bool markedPronoun = pronounAfter == "o," || pronounAfter == "onlar,";
+  const bool markedPronoun = pronounAfter == "o,";
   for (std::size_t k = comma + 1; k < w.size(); ++k)
     if ((w[k].find_first_of(",;:\"()") != std::string::npos && !(markedPronoun && k == comma + 1)) || w[k] == "ki")
       return;

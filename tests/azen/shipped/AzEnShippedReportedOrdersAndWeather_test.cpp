@@ -1,0 +1,70 @@
+// Clause shapes through the shipped tables, each in its variants (persons, plural,
+// negation, tense, other verbs, a name): an indirect question after a verb of knowing and
+// its comma when the pronoun "o" carries its own comma and the question word is "kim" or
+// "nə" in a case; an attribute before the aorist of "ol" (what holds as a rule) with the
+// air and a season; an order reported after "said" or "tell".
+#include "AzEnBuilders.h"
+
+#include <gtest/gtest.h>
+
+namespace azen::testing {
+namespace {
+
+class ShippedReportedOrdersAndWeather : public ShippedAzEnTest {};
+
+TEST_F(ShippedReportedOrdersAndWeather, AnIndirectQuestionKeepsThePronounsCommaAndACaseOfItsWord) {
+  expectTranslations({
+      {"Bilmirəm, o, bu məktubu kimə göndərib.", "I do not know who he has sent this letter to."},
+      {"Bilmirəm, o, niyə gəlmədi.", "I do not know why he did not come."},
+      {"Bilmirəm, o, harada yaşayır.", "I do not know where he lives."},
+      {"Bilmirəm, o, nə alıb.", "I do not know what he has bought."},
+      {"Bilmirəm, onlar niyə gecikdilər.", "I do not know why they were late."},
+      {"Bilmirəm, o kimə zəng etdi.", "I do not know who he called."},
+      {"Bilmirəm, o, kimdən pul aldı.", "I do not know who he bought money from."},
+      {"Bilmirəm, sən nəyi sevirsən.", "I do not know what you love."},
+      // After the past of knowing "will" moves back.
+      {"Bilmirdim, o, nə vaxt gələcək.", "I did not know when he would come."},
+      // A name after the comma is no pronoun set off: the clause stays as it was.
+      {"Bilmirəm, Orxan niyə gəlmədi.", "I do not know why Orkhan did not come."},
+      // A clause joined by its conjunction asks nothing.
+      {"Soruşdum, amma o heç nə demədi.", "I asked, but he said nothing."},
+  });
+}
+
+TEST_F(ShippedReportedOrdersAndWeather, AnAttributeBeforeTheAoristOfOlIsWhatHoldsAsARule) {
+  expectTranslations({
+      {"Qışda Şamaxıda hava çox soyuq olur.", "In winter it is very cold in Shamakhi."},
+      {"Yayda Bakıda hava isti olur.", "In summer it is hot in Baku."},
+      {"Payızda Qubada hava sərin olur.", "In autumn it is cool in Guba."},
+      {"Yayda Bakıda çox isti olur.", "In summer it is very hot in Baku."},
+      {"Qışda burada hava soyuq olmur.", "In winter it is not cold here."},
+      {"Bakıda hava isti olur.", "It is hot in Baku."},
+      // The air with an attribute that is no word of weather stays "the weather".
+      {"Yazda Gəncədə hava gözəl olur.", "In spring the weather is beautiful in Ganja."},
+      // Another subject keeps its place and its season after the attribute.
+      {"Yayda dəniz isti olur.", "The sea is hot in the summer."},
+      // The copula itself is unchanged.
+      {"Bakıda hava istidir.", "The weather is hot in Baku."},
+  });
+}
+
+TEST_F(ShippedReportedOrdersAndWeather, AnOrderReportedAfterSaidIsTheInfinitiveAfterTold) {
+  expectTranslations({
+      {"Anam dedi ki, evə gəl.", "My mother told me to come home."},
+      {"Anam dedi ki, evə gəlmə.", "My mother told me not to come home."},
+      {"Müəllim dedi ki, kitabı oxuyun.", "The teacher told us to read the book."},
+      {"Mən dedim ki, gəlmə.", "I told you not to come."},
+      {"Atam dedi ki, gəlsin.", "My father told him to come."},
+      {"Bacıma dedim ki, qapını bağlasın.", "I told my sister to close the door."},
+      {"Dostuma dedim ki, gəlsin.", "I told my friend to come."},
+      {"Orxana de ki, gəlsin.", "Tell Orkhan to come."},
+      {"Ona de ki, gəlməsin.", "Tell him not to come."},
+      {"Leylaya de ki, mənə zəng etsin.", "Tell Leyla to call me."},
+      // A statement reported keeps "that" and moves its tense back.
+      {"O dedi ki, sabah gələcək.", "He said that he would come tomorrow."},
+      {"Anam dedi ki, yemək hazırdır.", "My mother said that the food is ready."},
+  });
+}
+
+}  // namespace
+}  // namespace azen::testing
