@@ -336,10 +336,17 @@ void ClauseSynthesis::goalDatives() {
 // brother"). A question word ("kimə") is left to the question order.
 void ClauseSynthesis::receiverDatives() {
   if (!verbalPredicate() || predicateForm.empty() || last <= first) return;
-  const std::string form = NarrowView(predicateForm);
+  // A verb the modal merge joined to "bil" ("sual verə bilərəm" can ask a question):
+  // the verb before "bil" is the one whose receiver the dative is ("Sizə bir sual verə
+  // bilərəmmi?" Can I ask you a question?).
+  std::u16string verbForm = predicateForm;
+  const std::size_t lastBlank = verbForm.rfind(u' ');
+  if (lastBlank != std::u16string::npos && lists::AbilityStem.has(lastWordStem(verbForm)))
+    verbForm = verbForm.substr(0, lastBlank);
+  const std::string form = NarrowView(verbForm);
   const std::string head = AzEnLowerCase(form.substr(0, form.find(' ')));
   const bool phrase = head.size() < form.size();
-  const std::string verb = lastWordStem(predicateForm);
+  const std::string verb = lastWordStem(verbForm);
   const auto listed = [&](std::string_view list) { return inList(verb, list) || (phrase && inList(head, list)); };
   const bool receiverFirst = listed(wd::kReceiverFirstVerbStems.view());
   const bool withTo = listed(wd::kReceiverWithToVerbStems.view());

@@ -66,5 +66,19 @@ TEST_F(ShippedReportedOrdersAndWeather, AnOrderReportedAfterSaidIsTheInfinitiveA
   });
 }
 
+TEST_F(ShippedReportedOrdersAndWeather, TheReceiverOfAVerbBeforeBilStandsBeforeTheThing) {
+  expectTranslations({
+      {"Sizə bir sual verə bilərəmmi?", "Can I ask you a question?"},
+      {"Sizə bir sual verə bilərəm.", "I can ask you a question."},
+      {"Ona kitab verə bilərsən?", "Can you give him a book?"},
+      {"Mənə kitabı göstərə bilərsənmi?", "Can you show me the book?"},
+      {"Ona bu kitabı verə bilmərəm.", "I cannot give him this book."},
+      {"Ona məktub yaza bilməzsən.", "You cannot write him a letter."},
+      // A verb that takes "to" keeps it after the thing.
+      {"Biz sizə hər şeyi izah edə bilərik.", "We can explain everything to you."},
+      {"Sənə kömək edə bilərəmmi?", "Can I help you?"},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
