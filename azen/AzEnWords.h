@@ -280,6 +280,9 @@ inline constexpr vrn::AzForm kQuestionPronounStems(" kim nə nəy ");
 // The seasons in the locative ("qışda" in winter), which open the English of a
 // statement of the weather as a rule.
 inline constexpr vrn::AzForm kSeasonLocatives(" qışda yayda yazda payızda ");
+// Words of degree before an attribute ("çox soyuq" very cold), which leave a statement of
+// the attribute as a rule what it is.
+inline constexpr vrn::AzForm kDegreeBeforeAttribute(" çox lap olduqca bir az daha ən ");
 // "kim" and "nə" in a case, which ask in a clause of an indirect question ("Bilmirəm, o
 // kimə yazıb." I do not know who he wrote to); "kimi" is "like" after a noun and stays out.
 inline constexpr vrn::AzForm kAskedInCaseWords(" kimə kimin kimdən kimlə kiminlə kimdə nəyi nəyə nədən nəyin nəylə nədə ");

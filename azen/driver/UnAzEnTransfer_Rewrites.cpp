@@ -1815,8 +1815,18 @@ void habitualAttribute(std::string& text) {
   const std::string lowered = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[a])));
   const bool weather = azen::lists::WeatherAdjectives.has(vrn::azFromUtf8(lowered));
   // Something before the attribute that the copula can be said of: the air, a noun, a
-  // time or a place; "Yaxşı olur." alone stays.
+  // time or a place; "Yaxşı olur." alone stays. Besides one subject the words are places
+  // and seasons in the locative and words of degree: a time or a frequency of its own
+  // ("Səhərlər hava sərin olur.", "heç vaxt") keeps the verb.
   if (a == 0) return;
+  int subjects = 0;
+  for (std::size_t k = 0; k < a; ++k) {
+    const std::string x = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[k])));
+    const bool place = x.size() > 3 && (x.ends_with("da") || x.ends_with("də"));
+    const bool degree = azen::words::kDegreeBeforeAttribute.view().find(" " + vrn::azFromUtf8(x) + " ") !=
+                        std::string_view::npos;
+    if (!place && !degree && ++subjects > 1) return;
+  }
   std::string predicate = reason::presentCopula(w[a], negated, 2);
   if (negated) predicate = w[a] + " deyil";
   std::string rebuilt;

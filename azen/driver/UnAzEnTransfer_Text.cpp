@@ -459,6 +459,78 @@ void femaleSharedSubject(const std::u16string& previousClause, const std::u16str
   translation.replace(at, 2, u"she");
 }
 
+std::u16string lowerAscii(std::u16string_view w);
+bool inWordList(std::u16string_view list, std::u16string_view word);
+std::u16string tagPronoun(const std::vector<std::u16string>& subject);
+
+// "Xəstə olduğu üçün Nigar işə getmədi." (Because she was ill, Nigar did not go to
+// work): a reason clause without a subject of its own before the main clause is about
+// the main clause's subject, a person or a name that opens it; its "it" (or the "he" of
+// its verb alone) is that subject's pronoun: "she" for a woman's name or word, "they"
+// for a plural, "he" else ("Xəstə olduğu üçün anam işə getmədi." Because she was ill, my
+// mother ...). A reason of the weather keeps "it" ("Soyuq olduğu üçün Orxan evdə qaldı."
+// Because it was cold, ...), and so does a subject that is no person.
+void reasonOfLaterSubject(std::u16string& english, const std::u16string& reason, const std::u16string& clause,
+                          const std::u16string& translation) {
+  static constexpr std::u16string_view kLeads[] = {u"because it ", u"since it ", u"as it ", u"because he ",
+                                                   u"since he ", u"as he "};
+  const std::size_t at = english.find_first_not_of(u' ');
+  if (at == std::u16string::npos) return;
+  std::size_t it = std::u16string::npos;
+  constexpr std::size_t size = 2;  // "it" or "he"
+  for (const std::u16string_view lead : kLeads) {
+    std::u16string opening = english.substr(at, lead.size());
+    if (!opening.empty() && opening[0] >= u'A' && opening[0] <= u'Z') opening[0] = static_cast<char16_t>(opening[0] + 32);
+    if (opening != lead || it != std::u16string::npos) continue;
+    it = at + lead.size() - 3;
+  }
+  if (it == std::u16string::npos) return;
+  // The weather's own "it", and a reason with a pronoun of its own.
+  const std::string reasonText = azen::AzEnLowerCase(azen::NarrowView(reason));
+  for (std::size_t from = 0; from < reasonText.size();) {
+    const std::size_t end = std::min(reasonText.find(' ', from), reasonText.size());
+    std::string w = reasonText.substr(from, end - from);
+    while (!w.empty() && (w.back() == ',' || w.back() == '.')) w.pop_back();
+    // The "o" of the third person (which the reason's rewrite puts in) is the subject's.
+    if (!w.empty() && (azen::lists::WeatherAdjectives.has(w) ||
+                       (w != azen::words::kThirdPersonPronoun.view() &&
+                        azen::words::kPersonalPronouns.view().find(" " + w + " ") != std::string_view::npos)))
+      return;
+    from = end + 1;
+  }
+  const std::string subject = azen::NarrowView(firstWordOf(clause));
+  if (subject.empty() || subject.back() == ',') return;
+  azen::TSoz w;
+  azen::AnalyseWord(subject, w);
+  if (!w.codes.starts_with(azen::codes::kNounClass)) return;
+  const std::size_t digit = azen::codes::kPersonFlag2Digit - 1;
+  const char mark = w.flags2.size() > digit ? w.flags2[digit] : '0';
+  std::u16string pronoun;
+  if (w.codes == azen::codes::kNounClass && mark == azen::codes::kFemaleNounMark) {
+    pronoun = u"she";
+  } else {
+    // The English subject: its determiner and noun.
+    std::vector<std::u16string> words;
+    std::u16string t = vrn::Trim(translation);
+    for (std::size_t from = 0; from < t.size() && words.size() < 2;) {
+      const std::size_t end = std::min(t.find(u' ', from), t.size());
+      words.push_back(t.substr(from, end - from));
+      from = end + 1;
+    }
+    static constexpr std::u16string_view kDeterminers = u" the my your his her our their ";
+    if (words.size() == 2 && !inWordList(kDeterminers, lowerAscii(words[0]))) words.pop_back();
+    pronoun = tagPronoun(words);
+    if (pronoun == u"he" && mark != azen::codes::kPersonNounMark && w.codes == azen::codes::kNounClass &&
+        !(words.size() == 1 && !words[0].empty() && words[0][0] >= u'A' && words[0][0] <= u'Z'))
+      return;
+  }
+  if (pronoun != u"she" && pronoun != u"he" && pronoun != u"they") return;
+  english.replace(it, size, pronoun);
+  // "they was" is "they were".
+  if (pronoun == u"they" && english.compare(it + pronoun.size(), 5, u" was ") == 0)
+    english.replace(it + pronoun.size() + 1, 3, u"were");
+}
+
 // A clause that "sonra" (then) opens after another clause of the sentence shares its
 // subject the same way: "Onlar güldülər, oynadılar, sonra yatdılar." They laughed,
 // played, then slept; "Evə gəldik və sonra yatdıq." We came home and then slept.
@@ -998,6 +1070,7 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
       dropSharedSubject(previousEnglish, clause, translation);
     if (i > 0 && leadIn.empty() && !State.ClauseAfterAnd)
       femaleSharedSubject(State.SentenceClauses[i - 1], clause, translation);
+    if (i == 1 && leadIn.empty()) reasonOfLaterSubject(english, State.SentenceClauses[0], clause, translation);
     if (i > 0 && leadIn.empty() && !IsQuestionEnd(State.SentenceEnd) && State.QuestionPending.empty())
       dropSharedSubjectAfterThen(previousEnglish, clause, translation);
     const std::u16string that = azen::WidenView(azen::kThatClauseSeparator);

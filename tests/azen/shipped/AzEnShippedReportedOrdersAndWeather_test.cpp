@@ -2,7 +2,8 @@
 // negation, tense, other verbs, a name): an indirect question after a verb of knowing and
 // its comma when the pronoun "o" carries its own comma and the question word is "kim" or
 // "nə" in a case; an attribute before the aorist of "ol" (what holds as a rule) with the
-// air and a season; an order reported after "said" or "tell".
+// air and a season; an order reported after "said" or "tell"; a reason clause before
+// the subject it is about; the receiver of a verb before "bil".
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,9 @@ TEST_F(ShippedReportedOrdersAndWeather, AnAttributeBeforeTheAoristOfOlIsWhatHold
       {"Yayda dəniz isti olur.", "The sea is hot in the summer."},
       // The copula itself is unchanged.
       {"Bakıda hava istidir.", "The weather is hot in Baku."},
+      // A time of its own or a frequency keeps the verb's reading.
+      {"Səhərlər hava sərin olur.", "The weather is cool in the mornings."},
+      {"Uşaqlar heç vaxt səhər ac olmur.", "The children are never hungry in the morning."},
   });
 }
 
@@ -63,6 +67,22 @@ TEST_F(ShippedReportedOrdersAndWeather, AnOrderReportedAfterSaidIsTheInfinitiveA
       // A statement reported keeps "that" and moves its tense back.
       {"O dedi ki, sabah gələcək.", "He said that he would come tomorrow."},
       {"Anam dedi ki, yemək hazırdır.", "My mother said that the food is ready."},
+  });
+}
+
+TEST_F(ShippedReportedOrdersAndWeather, AReasonBeforeItsSubjectTakesThatSubjectsPronoun) {
+  expectTranslations({
+      {"Xəstə olduğu üçün Nigar işə getmədi.", "Because she was ill, Nigar did not go to work."},
+      {"Xəstə olduğu üçün Orxan işə getmədi.", "Because he was ill, Orkhan did not go to work."},
+      {"Yorğun olduğu üçün Leyla evdə qaldı.", "Because she was tired, Leyla stayed at home."},
+      {"Çox çalışdığı üçün Nigar imtahandan keçdi.", "Because she worked hard, Nigar passed the exam."},
+      {"Xəstə olduğu üçün anam işə getmədi.", "Because she was ill, my mother did not go to work."},
+      {"Xəstə olduğu üçün atam işə getmədi.", "Because he was ill, my father did not go to work."},
+      {"Xəstə olduğu üçün uşaqlar məktəbə getmədi.", "Because they were ill, the children did not go to school."},
+      // The weather keeps "it", a person of the reason's own stays.
+      {"Soyuq olduğu üçün Orxan evdə qaldı.", "Because it was cold, Orkhan stayed at home."},
+      {"Xəstə olduğum üçün işə getmədim.", "Because I was ill, I did not go to work."},
+      {"O, xəstə olduğu üçün gəlmədi.", "Because he was ill, he did not come."},
   });
 }
 
