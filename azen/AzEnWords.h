@@ -280,6 +280,11 @@ inline constexpr vrn::AzForm kQuestionPronounStems(" kim nə nəy ");
 // The seasons in the locative ("qışda" in winter), which open the English of a
 // statement of the weather as a rule.
 inline constexpr vrn::AzForm kSeasonLocatives(" qışda yayda yazda payızda ");
+// "söz kəs" with a bare "söz" is getting engaged, what "nişanlan" says ("Onlar söz
+// kəsdilər." They got engaged).
+inline constexpr vrn::AzForm kEngagementWord("söz");
+inline constexpr vrn::AzForm kEngagementVerb("kəs");
+inline constexpr vrn::AzForm kEngagedVerb("nişanlan");
 // Words of degree before an attribute ("çox soyuq" very cold), which leave a statement of
 // the attribute as a rule what it is.
 inline constexpr vrn::AzForm kDegreeBeforeAttribute(" çox lap olduqca bir az daha ən ");

@@ -1786,6 +1786,51 @@ void questionAfterComma(std::string& text) {
   text.insert(found[comma].at + found[comma].size - 1, std::string(" ") + vrn::azFromUtf8("ki"));
 }
 
+// "Onlar keçən il söz kəsdilər." (They got engaged last year): "söz kəs" with a bare
+// "söz" is the promise of a marriage, what "nişanlan" says; with an owner's "söz"
+// ("sözümü kəsmə" do not interrupt me) it is cutting one short and stays. The verb's
+// endings go over in the back harmony of "nişanlan" ("kəsdiyimiz" nişanlandığımız,
+// "kəsəcəklər" nişanlanacaqlar).
+void engagementPhrase(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  std::vector<std::string> w;
+  if (found.size() < 2 || !utf8WordsOf(text, found, w)) return;
+  const std::string bare = vrn::azToUtf8(azen::words::kEngagementWord.view());
+  const std::string verb = vrn::azToUtf8(azen::words::kEngagementVerb.view());
+  const std::string into = vrn::azToUtf8(azen::words::kEngagedVerb.view());
+  for (std::size_t k = found.size() - 1; k > 0; --k) {
+    const std::string before = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[k - 1])));
+    if (before != bare || !w[k].starts_with(verb)) continue;
+    // The passive ("kəsil") and other verbs of the same start are left.
+    const std::string tail = w[k].substr(verb.size());
+    if (tail.starts_with("il") || tail.starts_with("in")) continue;
+    static const std::pair<const char*, const char*> kBack[] = {{"ə", "a"}, {"e", "a"}, {"i", "ı"},
+                                                                {"ü", "u"}, {"ö", "o"}, {"k", "q"}};
+    std::string out;
+    for (std::size_t at = 0; at < tail.size();) {
+      bool done = false;
+      // The k of -dik and -əcək softened before a vowel ("kəsdiyi") is ğ in the back.
+      if (tail[at] == 'y' && (out.ends_with("dı") || out.ends_with("du") || out.ends_with("ca"))) {
+        out += "ğ";
+        ++at;
+        continue;
+      }
+      for (const auto& [front, back] : kBack) {
+        const std::string_view f(front);
+        if (tail.compare(at, f.size(), f) != 0) continue;
+        out += back;
+        at += f.size();
+        done = true;
+        break;
+      }
+      if (!done) out += tail[at++];
+    }
+    std::string word = into + out;
+    text.replace(found[k - 1].at, found[k].at + found[k].size - found[k - 1].at, vrn::azFromUtf8(word));
+    return;
+  }
+}
+
 // "Qışda Şamaxıda hava çox soyuq olur." (In winter it is very cold in Shamakhi): an
 // attribute before the third person's aorist of "ol" that closes a statement of one
 // clause says what the subject is as a rule; it is written with the copula ("soyuqdur",
@@ -3120,6 +3165,7 @@ void azen::ApplySentenceRewrites() {
   reasonClause(text);
   questionAfterComma(text);
   habitualAttribute(text);
+  engagementPhrase(text);
   afterClauseFirst(text);
   objectClause(text);
   whenClause(text);

@@ -3,7 +3,7 @@
 // its comma when the pronoun "o" carries its own comma and the question word is "kim" or
 // "nə" in a case; an attribute before the aorist of "ol" (what holds as a rule) with the
 // air and a season; an order reported after "said" or "tell"; a reason clause before
-// the subject it is about; the receiver of a verb before "bil".
+// the subject it is about; "söz kəs" of a bare "söz"; the receiver of a verb before "bil".
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +83,19 @@ TEST_F(ShippedReportedOrdersAndWeather, AReasonBeforeItsSubjectTakesThatSubjects
       {"Soyuq olduğu üçün Orxan evdə qaldı.", "Because it was cold, Orkhan stayed at home."},
       {"Xəstə olduğum üçün işə getmədim.", "Because I was ill, I did not go to work."},
       {"O, xəstə olduğu üçün gəlmədi.", "Because he was ill, he did not come."},
+  });
+}
+
+TEST_F(ShippedReportedOrdersAndWeather, SozKesWithABareSozIsGettingEngaged) {
+  expectTranslations({
+      {"Onlar keçən il söz kəsdilər.", "They got engaged last year."},
+      {"Onlar söz kəsiblər.", "They have got engaged."},
+      {"Onlar hələ söz kəsməyiblər.", "They have not got engaged yet."},
+      {"Biz gələn ay söz kəsəcəyik.", "We will get engaged next month."},
+      {"Söz kəsdiyimiz gün yağış yağırdı.", "It was raining the day when we got engaged."},
+      {"Leyla ilə Orxan söz kəsdi.", "Leyla and Orkhan got engaged."},
+      // An owner's word cut short is interrupting.
+      {"Mənim sözümü kəsmə.", "Do not interrupt."},
   });
 }
 
