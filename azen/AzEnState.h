@@ -89,6 +89,9 @@ struct TAzEnState {
   // olur."): the finished English opens with the season ("In winter it is very cold in
   // Shamakhi").
   bool SeasonFirst = false;
+  // "Nigar anası ilə gəldi." was written with "öz" before the owned noun: the finished
+  // English drops that "own" ("Nigar came with her mother").
+  bool OwnerOfCompany = false;
   // "Çayı soyumadan iç." was made "o soyumadan əvvəl çayı iç": the finished English
   // puts its opening "Before he ...," after the main clause with "it" as the subject.
   bool BeforeClauseLast = false;

@@ -375,6 +375,9 @@ inline constexpr vrn::AzForm kAlternativeOr("yoxsa");
 inline constexpr vrn::AzForm kWhoseWord("kimin");
 // The noun that takes the pronoun genitive code after a noun ("oneself's").
 inline constexpr vrn::AzForm kOwnGenitiveNoun("özünün");
+// "öz" (own) before an owned noun, written before the company of a name's own ("Nigar
+// anası ilə" Nigar ... with her mother).
+inline constexpr vrn::AzForm kOwnWord("öz");
 // "not only ... but also": the restrictive words and the negation words.
 inline constexpr vrn::AzForm kRestrictiveWords(" təkcə yalnız ancaq ");
 // The joining word "and" the normalising replacements write between two members.

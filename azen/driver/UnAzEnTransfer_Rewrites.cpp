@@ -1786,6 +1786,35 @@ void questionAfterComma(std::string& text) {
   text.insert(found[comma].at + found[comma].size - 1, std::string(" ") + vrn::azFromUtf8("ki"));
 }
 
+// "Nigar anası ilə gəldi." (Nigar came with her mother): a first name opening the
+// sentence before a noun of the third person's possessive and "ilə" is the subject and
+// the owner, not the first half of a compound ("Nigar mother"). The owner is said with
+// "öz", which the clause analysis reads as the subject's own; the finished English
+// drops the "own" that only this rewrite asked for (`State.OwnerOfCompany`).
+void nameBeforeCompany(std::string& text) {
+  State.OwnerOfCompany = false;
+  const std::vector<WordSpan> found = wordsOf(text);
+  std::vector<std::string> w;
+  if (found.size() < 4 || !utf8WordsOf(text, found, w)) return;
+  if (w[2] != vrn::azToUtf8(azen::words::kWithWord.view().substr(1))) return;
+  if (w[0].find_first_of(",;:\"()") != std::string::npos || w[1].find_first_of(",;:\"()") != std::string::npos)
+    return;
+  // The sentence's first letter is small while the rewrites run: the name is found by
+  // the look-up.
+  azen::TSoz name;
+  azen::AnalyseWord(vrn::azFromUtf8(w[0]), name);
+  const std::size_t digit = azen::codes::kPersonFlag2Digit - 1;
+  const bool person = name.codes == azen::codes::kNounClass && name.flags2.size() > digit &&
+                      (name.flags2[digit] == azen::codes::kPersonNounMark ||
+                       name.flags2[digit] == azen::codes::kFemaleNounMark);
+  if (!person || name.english.empty() || !(name.english[0] >= u'A' && name.english[0] <= u'Z')) return;
+  azen::TSoz owned;
+  azen::AnalyseWord(vrn::azFromUtf8(w[1]), owned);
+  if (owned.codes != azen::codes::kNoun053) return;
+  text.insert(found[1].at, std::string(azen::words::kOwnWord.view()) + " ");
+  State.OwnerOfCompany = true;
+}
+
 // "Onlar keçən il söz kəsdilər." (They got engaged last year): "söz kəs" with a bare
 // "söz" is the promise of a marriage, what "nişanlan" says; with an owner's "söz"
 // ("sözümü kəsmə" do not interrupt me) it is cutting one short and stays. The verb's
@@ -3166,6 +3195,7 @@ void azen::ApplySentenceRewrites() {
   questionAfterComma(text);
   habitualAttribute(text);
   engagementPhrase(text);
+  nameBeforeCompany(text);
   afterClauseFirst(text);
   objectClause(text);
   whenClause(text);

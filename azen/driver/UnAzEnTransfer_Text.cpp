@@ -1705,6 +1705,14 @@ std::u16string translateBody(const std::u16string& body) {
   if (State.NeitherNorCopula) neitherNorOfCopula(english);
   if (State.NeitherNorHave) neitherNorOfHave(english);
   if (State.SeasonFirst) seasonFirst(english);
+  if (State.OwnerOfCompany) {
+    for (const std::u16string_view owner : {u" her own ", u" his own "}) {
+      const std::size_t at = english.find(owner);
+      if (at == std::u16string::npos) continue;
+      english.erase(at + owner.size() - 4, 4);
+      break;
+    }
+  }
   if (State.BeforeClauseLast) beforeClauseLast(english);
   if (State.SinceClauseLast) sinceClauseLast(english);
   // The same for the lead of "nə X, nə də Y" and of "hətta" ("Neither Leyla nor ", "Even ").

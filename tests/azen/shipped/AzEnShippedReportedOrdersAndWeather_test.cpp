@@ -3,7 +3,8 @@
 // its comma when the pronoun "o" carries its own comma and the question word is "kim" or
 // "nə" in a case; an attribute before the aorist of "ol" (what holds as a rule) with the
 // air and a season; an order reported after "said" or "tell"; a reason clause before
-// the subject it is about; "söz kəs" of a bare "söz"; the receiver of a verb before "bil".
+// the subject it is about; a name before its own company with "ilə"; "söz kəs" of a bare
+// "söz"; the receiver of a verb before "bil".
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,19 @@ TEST_F(ShippedReportedOrdersAndWeather, AReasonBeforeItsSubjectTakesThatSubjects
       {"Soyuq olduğu üçün Orxan evdə qaldı.", "Because it was cold, Orkhan stayed at home."},
       {"Xəstə olduğum üçün işə getmədim.", "Because I was ill, I did not go to work."},
       {"O, xəstə olduğu üçün gəlmədi.", "Because he was ill, he did not come."},
+  });
+}
+
+TEST_F(ShippedReportedOrdersAndWeather, ANameBeforeItsOwnCompanyIsTheSubject) {
+  expectTranslations({
+      {"Nigar anası ilə gəldi.", "Nigar came with her mother."},
+      {"Orxan atası ilə gəldi.", "Orkhan came with his father."},
+      {"Leyla bacısı ilə bazara getdi.", "Leyla went to the market with her sister."},
+      {"Nigar anası ilə danışdı.", "Nigar spoke with her mother."},
+      {"Nigar anası ilə gəlmədi.", "Nigar did not come with her mother."},
+      {"Nigar anası ilə gələcək?", "Will Nigar come with her mother?"},
+      // "öz" of the user's own stays "own".
+      {"Nigar öz anası ilə gəldi.", "Nigar came with her own mother."},
   });
 }
 
