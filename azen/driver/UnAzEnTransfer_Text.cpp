@@ -609,6 +609,35 @@ bool infinitiveAfterDeciding(const std::u16string& previousEnglish, std::u16stri
   return false;
 }
 
+// "Onlar dedilər ki, gəlməyəcəklər." came through one clause as "they said that , will
+// not come": a reported clause of the verb alone after the past of saying has the
+// teller's person, whose pronoun goes in ("They said that they would not come").
+void tellersSubjectInside(std::u16string& english) {
+  static constexpr std::u16string_view kThat = u" that ";
+  const std::size_t at = english.find(kThat);
+  if (at == std::u16string::npos) return;
+  std::size_t from = at + kThat.size();
+  while (from < english.size() && (english[from] == u',' || english[from] == u' ')) ++from;
+  const std::size_t end = std::min(english.find(u' ', from), english.size());
+  static constexpr std::u16string_view kAuxiliaries =
+      u" will would can could did do does is are was were has have had ";
+  if (!inWordList(kAuxiliaries, english.substr(from, end - from))) return;
+  std::vector<std::u16string> teller;
+  const std::u16string before = vrn::Trim(english.substr(0, at));
+  for (std::size_t w = 0; w < before.size();) {
+    const std::size_t blank = std::min(before.find(u' ', w), before.size());
+    teller.push_back(before.substr(w, blank - w));
+    w = blank + 1;
+  }
+  if (teller.size() < 2) return;
+  static constexpr std::u16string_view kSaying = u" said told wrote asked ";
+  if (!inWordList(kSaying, teller.back())) return;
+  teller.pop_back();
+  const std::u16string pronoun = tagPronoun(teller);
+  if (pronoun == u"it" || pronoun == u"there") return;
+  english = english.substr(0, at) + u" that " + pronoun + u" " + english.substr(from);
+}
+
 // "Anam dedi ki, evə tez gəl." (My mother told me to come home early): an order reported
 // after the past of saying is the infinitive after "told", the one ordered its object:
 // the hearer's order "me" (its plural "us"), the third person's order ("gəlsin" let him
@@ -1015,6 +1044,7 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     calledFirst(State.AzEnSentence, called);
     azen::CommaPieces(State.AzEnSentence, leadIn);
     azen::TranslateAzEnFragment(State.AzEnSentence, translation);
+    tellersSubjectInside(translation);
     azen::BackshiftReportedInside(translation);
     infinitiveAfterDecidingInside(translation);
     orderAfterSayingInside(translation);
@@ -1095,6 +1125,7 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
       // mother said that she is tired.
       femaleSharedSubject(State.SentenceClauses[i - 1], clause, translation);
     } else {
+      tellersSubjectInside(translation);
       azen::BackshiftReportedInside(translation);
       infinitiveAfterDecidingInside(translation);
       orderAfterSayingInside(translation);

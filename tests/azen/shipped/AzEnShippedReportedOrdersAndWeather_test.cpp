@@ -65,8 +65,13 @@ TEST_F(ShippedReportedOrdersAndWeather, AnOrderReportedAfterSaidIsTheInfinitiveA
       {"Orxana de ki, gəlsin.", "Tell Orkhan to come."},
       {"Ona de ki, gəlməsin.", "Tell him not to come."},
       {"Leylaya de ki, mənə zəng etsin.", "Tell Leyla to call me."},
-      // A statement reported keeps "that" and moves its tense back.
+      // A statement reported keeps "that" and moves its tense back; a verb alone has the
+      // teller's person.
       {"O dedi ki, sabah gələcək.", "He said that he would come tomorrow."},
+      {"Onlar dedilər ki, gəlməyəcəklər.", "They said that they would not come."},
+      {"Uşaqlar dedilər ki, gəlməyəcəklər.", "The children said that they would not come."},
+      {"Onlar yazdılar ki, gəlməyəcəklər.", "They wrote that they would not come."},
+      {"Mən dedim ki, gəlməyəcəyəm.", "I said that I would not come."},
       {"Anam dedi ki, yemək hazırdır.", "My mother said that the food is ready."},
   });
 }
