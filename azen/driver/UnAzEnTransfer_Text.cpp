@@ -757,6 +757,42 @@ void seasonFirst(std::u16string& english) {
   }
 }
 
+// The -(y)ıb perfect of a deed asked about in an indirect question is told as the past
+// ("Bilmirəm, o, bu məktubu kimə göndərib." I do not know who he sent this letter to):
+// "has/have" and a participle become the simple past. A participle of its own form
+// ("written") takes its past from the list; one like the past ("sent", "called") stays.
+void perfectAsPast(std::u16string& asked) {
+  static constexpr std::pair<std::u16string_view, std::u16string_view> kParticiples[] = {
+      {u"gone", u"went"},       {u"written", u"wrote"},   {u"seen", u"saw"},       {u"done", u"did"},
+      {u"taken", u"took"},      {u"given", u"gave"},      {u"eaten", u"ate"},      {u"spoken", u"spoke"},
+      {u"broken", u"broke"},    {u"forgotten", u"forgot"}, {u"known", u"knew"},    {u"come", u"came"},
+      {u"become", u"became"},   {u"begun", u"began"},     {u"drunk", u"drank"},    {u"driven", u"drove"},
+      {u"flown", u"flew"},      {u"chosen", u"chose"},    {u"risen", u"rose"},     {u"fallen", u"fell"},
+      {u"stolen", u"stole"},    {u"woken", u"woke"},      {u"sung", u"sang"},      {u"swum", u"swam"},
+      {u"run", u"ran"},         {u"grown", u"grew"},      {u"thrown", u"threw"},   {u"worn", u"wore"},
+      {u"hidden", u"hid"},      {u"ridden", u"rode"},     {u"shown", u"showed"},   {u"drawn", u"drew"},
+      {u"got", u"got"},         {u"sent", u"sent"},       {u"bought", u"bought"},  {u"brought", u"brought"},
+      {u"made", u"made"},       {u"found", u"found"},     {u"told", u"told"},      {u"said", u"said"},
+      {u"left", u"left"},       {u"lost", u"lost"},       {u"met", u"met"},        {u"paid", u"paid"},
+      {u"put", u"put"},         {u"read", u"read"},       {u"sold", u"sold"},      {u"heard", u"heard"},
+      {u"kept", u"kept"},       {u"built", u"built"},     {u"taught", u"taught"},  {u"thought", u"thought"},
+      {u"spent", u"spent"},     {u"slept", u"slept"},     {u"felt", u"felt"},      {u"understood", u"understood"}};
+  for (const std::u16string_view have : {u" has ", u" have "}) {
+    const std::size_t at = asked.find(have);
+    if (at == std::u16string::npos) continue;
+    const std::size_t from = at + have.size();
+    const std::size_t end = std::min(asked.find(u' ', from), asked.size());
+    const std::u16string participle = asked.substr(from, end - from);
+    std::u16string pastForm;
+    for (const auto& [form, past] : kParticiples)
+      if (participle == form) pastForm = past;
+    if (pastForm.empty() && participle.size() > 3 && participle.ends_with(u"ed")) pastForm = participle;
+    if (pastForm.empty()) return;
+    asked.replace(at + 1, end - at - 1, pastForm);
+    return;
+  }
+}
+
 // "Mən soruşdum ki, o haradadır." (I asked where he was): after a verb of asking,
 // knowing, saying or seeing the "ki" clause with a question word is the indirect
 // question, its question word first and the statement's order after it ("he is where"
@@ -823,6 +859,8 @@ bool questionAfterAsk(const std::u16string& previousEnglish, std::u16string& tra
     }
   }
   if (asked.empty()) return false;
+  // After the past of asking the perfect goes back to "had" instead.
+  if (!past) perfectAsPast(asked);
   if (past) {
     static const std::pair<std::u16string_view, std::u16string_view> kPast[] = {
         {u" is", u" was"}, {u" are", u" were"}, {u" am", u" was"}, {u" will ", u" would "}};

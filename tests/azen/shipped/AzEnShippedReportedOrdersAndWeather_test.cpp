@@ -16,10 +16,15 @@ class ShippedReportedOrdersAndWeather : public ShippedAzEnTest {};
 
 TEST_F(ShippedReportedOrdersAndWeather, AnIndirectQuestionKeepsThePronounsCommaAndACaseOfItsWord) {
   expectTranslations({
-      {"Bilmirəm, o, bu məktubu kimə göndərib.", "I do not know who he has sent this letter to."},
+      {"Bilmirəm, o, bu məktubu kimə göndərib.", "I do not know who he sent this letter to."},
       {"Bilmirəm, o, niyə gəlmədi.", "I do not know why he did not come."},
       {"Bilmirəm, o, harada yaşayır.", "I do not know where he lives."},
-      {"Bilmirəm, o, nə alıb.", "I do not know what he has bought."},
+      // The perfect of a deed asked about is told as the past.
+      {"Bilmirəm, o, nə alıb.", "I do not know what he bought."},
+      {"Bilmirəm, o, hara gedib.", "I do not know where he went."},
+      {"Bilmirəm, sən bu kitabı harada oxumusan.", "I do not know where you read this book."},
+      // After the past of asking it goes back to "had".
+      {"Soruşdu ki, mən nə yazmışam.", "He asked what I had written."},
       {"Bilmirəm, onlar niyə gecikdilər.", "I do not know why they were late."},
       {"Bilmirəm, o kimə zəng etdi.", "I do not know who he called."},
       {"Bilmirəm, o, kimdən pul aldı.", "I do not know who he bought money from."},
