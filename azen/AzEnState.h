@@ -85,6 +85,13 @@ struct TAzEnState {
   // The pair "nə X var, nə də Y" was made "X yoxdur və Y yoxdur": the finished English
   // says "do not have X and do not have Y" as "have neither X nor Y".
   bool NeitherNorHave = false;
+  // A statement of the weather as a rule with its season ("Qışda Şamaxıda çox soyuq
+  // olur."): the finished English opens with the season ("In winter it is very cold in
+  // Shamakhi").
+  bool SeasonFirst = false;
+  // "Nigar anası ilə gəldi." was written with "öz" before the owned noun: the finished
+  // English drops that "own" ("Nigar came with her mother").
+  bool OwnerOfCompany = false;
   // "Çayı soyumadan iç." was made "o soyumadan əvvəl çayı iç": the finished English
   // puts its opening "Before he ...," after the main clause with "it" as the subject.
   bool BeforeClauseLast = false;

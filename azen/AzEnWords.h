@@ -283,6 +283,20 @@ inline constexpr vrn::AzForm kReceiverWithForVerbStems(" al ");
 // The question pronouns whose dative strands its preposition, with the stem "nə" takes
 // before a vowel (blank-enclosed list).
 inline constexpr vrn::AzForm kQuestionPronounStems(" kim nə nəy ");
+// The seasons in the locative ("qışda" in winter), which open the English of a
+// statement of the weather as a rule.
+inline constexpr vrn::AzForm kSeasonLocatives(" qışda yayda yazda payızda ");
+// "söz kəs" with a bare "söz" is getting engaged, what "nişanlan" says ("Onlar söz
+// kəsdilər." They got engaged).
+inline constexpr vrn::AzForm kEngagementWord("söz");
+inline constexpr vrn::AzForm kEngagementVerb("kəs");
+inline constexpr vrn::AzForm kEngagedVerb("nişanlan");
+// Words of degree before an attribute ("çox soyuq" very cold), which leave a statement of
+// the attribute as a rule what it is.
+inline constexpr vrn::AzForm kDegreeBeforeAttribute(" çox lap olduqca bir az daha ən ");
+// "kim" and "nə" in a case, which ask in a clause of an indirect question ("Bilmirəm, o
+// kimə yazıb." I do not know who he wrote to); "kimi" is "like" after a noun and stays out.
+inline constexpr vrn::AzForm kAskedInCaseWords(" kimə kimin kimdən kimlə kiminlə kimdə nəyi nəyə nədən nəyin nəylə nədə ");
 // "what", which a verb of the speaker or the hearer asks for as its object, never as its
 // subject ("Nə etdik?" What did we do?; blank-enclosed list).
 inline constexpr vrn::AzForm kWhatPronounWords(" nə ");
@@ -367,6 +381,9 @@ inline constexpr vrn::AzForm kAlternativeOr("yoxsa");
 inline constexpr vrn::AzForm kWhoseWord("kimin");
 // The noun that takes the pronoun genitive code after a noun ("oneself's").
 inline constexpr vrn::AzForm kOwnGenitiveNoun("özünün");
+// "öz" (own) before an owned noun, written before the company of a name's own ("Nigar
+// anası ilə" Nigar ... with her mother).
+inline constexpr vrn::AzForm kOwnWord("öz");
 // "not only ... but also": the restrictive words and the negation words.
 inline constexpr vrn::AzForm kRestrictiveWords(" təkcə yalnız ancaq ");
 // The joining word "and" the normalising replacements write between two members.

@@ -13,6 +13,7 @@
 #include "azen/AzEnPhraseSieve.h"
 #include "azen/AzEnState.h"
 #include "azen/AzEnWords.h"
+#include "azen/analysis/AzClauseLists.h"
 #include "azen/driver/UnAzEnTransfer_RewriteList.h"
 #include "azen/driver/ClausesOfTime.h"
 #include "azen/driver/HaveRewrites.h"
@@ -1683,6 +1684,12 @@ bool questionWord(const std::string& w) {
   return inWords(w, {"kim", "nə", "harada", "hara", "haradan", "haraya", "necə", "niyə", "nə_vaxt", "hansı", "neçə"});
 }
 
+// "kim" and "nə" in a case ask as well ("kimə göndərib" who he sent it to, "nəyi
+// alıb" what he bought); "kimi" is left out, for after a noun it is "like".
+bool askedInCase(const std::string& w) {
+  return azen::words::kAskedInCaseWords.view().find(" " + vrn::azFromUtf8(w) + " ") != std::string_view::npos;
+}
+
 // The question words of place, time and manner: what they ask about lasts into the
 // main clause's time ("harada yaşadığını bilmirəm" where he lives; "nə vaxt başladığını"
 // when it starts). "vaxt" is the second word of "nə vaxt".
@@ -1739,8 +1746,12 @@ void questionAfterComma(std::string& text) {
   const bool askingHearer = comma == 0 && (w[0] == "Bilirsən," || w[0] == "bilirsən," || w[0] == "Bilirsiniz," ||
                                            w[0] == "bilirsiniz,");
   if ((azen::IsQuestionEnd(State.SentenceEnd) || w.back().find('?') != std::string::npos) && !askingHearer) return;
+  // "Bilmirəm, o, niyə gəlmədi.": the comma that marks "o" as the pronoun stays inside.
+  const std::string pronounAfter = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[comma + 1])));
+  const bool markedPronoun = pronounAfter == "o,";
   for (std::size_t k = comma + 1; k < w.size(); ++k)
-    if (w[k].find_first_of(",;:\"()") != std::string::npos || w[k] == "ki") return;
+    if ((w[k].find_first_of(",;:\"()") != std::string::npos && !(markedPronoun && k == comma + 1)) || w[k] == "ki")
+      return;
   const std::string verb = w[comma].substr(0, w[comma].size() - 1);
   if (!reportingVerb(verb, comma > 0 ? w[comma - 1] : "")) return;
   azen::TSoz main;
@@ -1768,10 +1779,144 @@ void questionAfterComma(std::string& text) {
   for (std::size_t k = comma + 1; k + 1 < w.size(); ++k) {
     const std::string x = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[k])));
     const bool nothing = x == "nə" && k > 0 && vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[k - 1]))) == "heç";
-    asking = asking || (questionWord(x) && x != "hansı" && !nothing) || x.starts_with("neçə") || x.starts_with("hara");
+    asking = asking || (questionWord(x) && x != "hansı" && !nothing) || x.starts_with("neçə") || x.starts_with("hara") ||
+             askedInCase(x);
   }
   if (!asking) return;
   text.insert(found[comma].at + found[comma].size - 1, std::string(" ") + vrn::azFromUtf8("ki"));
+}
+
+// "Nigar anası ilə gəldi." (Nigar came with her mother): a first name opening the
+// sentence before a noun of the third person's possessive and "ilə" is the subject and
+// the owner, not the first half of a compound ("Nigar mother"). The owner is said with
+// "öz", which the clause analysis reads as the subject's own; the finished English
+// drops the "own" that only this rewrite asked for (`State.OwnerOfCompany`).
+void nameBeforeCompany(std::string& text) {
+  State.OwnerOfCompany = false;
+  const std::vector<WordSpan> found = wordsOf(text);
+  std::vector<std::string> w;
+  if (found.size() < 4 || !utf8WordsOf(text, found, w)) return;
+  if (w[2] != vrn::azToUtf8(azen::words::kWithWord.view().substr(1))) return;
+  if (w[0].find_first_of(",;:\"()") != std::string::npos || w[1].find_first_of(",;:\"()") != std::string::npos)
+    return;
+  // The sentence's first letter is small while the rewrites run: the name is found by
+  // the look-up.
+  azen::TSoz name;
+  azen::AnalyseWord(vrn::azFromUtf8(w[0]), name);
+  const std::size_t digit = azen::codes::kPersonFlag2Digit - 1;
+  const bool person = name.codes == azen::codes::kNounClass && name.flags2.size() > digit &&
+                      (name.flags2[digit] == azen::codes::kPersonNounMark ||
+                       name.flags2[digit] == azen::codes::kFemaleNounMark);
+  if (!person || name.english.empty() || !(name.english[0] >= u'A' && name.english[0] <= u'Z')) return;
+  azen::TSoz owned;
+  azen::AnalyseWord(vrn::azFromUtf8(w[1]), owned);
+  if (owned.codes != azen::codes::kNoun053) return;
+  text.insert(found[1].at, std::string(azen::words::kOwnWord.view()) + " ");
+  State.OwnerOfCompany = true;
+}
+
+// "Onlar keçən il söz kəsdilər." (They got engaged last year): "söz kəs" with a bare
+// "söz" is the promise of a marriage, what "nişanlan" says; with an owner's "söz"
+// ("sözümü kəsmə" do not interrupt me) it is cutting one short and stays. The verb's
+// endings go over in the back harmony of "nişanlan" ("kəsdiyimiz" nişanlandığımız,
+// "kəsəcəklər" nişanlanacaqlar).
+void engagementPhrase(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  std::vector<std::string> w;
+  if (found.size() < 2 || !utf8WordsOf(text, found, w)) return;
+  const std::string bare = vrn::azToUtf8(azen::words::kEngagementWord.view());
+  const std::string verb = vrn::azToUtf8(azen::words::kEngagementVerb.view());
+  const std::string into = vrn::azToUtf8(azen::words::kEngagedVerb.view());
+  for (std::size_t k = found.size() - 1; k > 0; --k) {
+    const std::string before = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[k - 1])));
+    if (before != bare || !w[k].starts_with(verb)) continue;
+    // The passive ("kəsil") and other verbs of the same start are left.
+    const std::string tail = w[k].substr(verb.size());
+    if (tail.starts_with("il") || tail.starts_with("in")) continue;
+    static const std::pair<const char*, const char*> kBack[] = {{"ə", "a"}, {"e", "a"}, {"i", "ı"},
+                                                                {"ü", "u"}, {"ö", "o"}, {"k", "q"}};
+    std::string out;
+    for (std::size_t at = 0; at < tail.size();) {
+      bool done = false;
+      // The k of -dik and -əcək softened before a vowel ("kəsdiyi") is ğ in the back.
+      if (tail[at] == 'y' && (out.ends_with("dı") || out.ends_with("du") || out.ends_with("ca"))) {
+        out += "ğ";
+        ++at;
+        continue;
+      }
+      for (const auto& [front, back] : kBack) {
+        const std::string_view f(front);
+        if (tail.compare(at, f.size(), f) != 0) continue;
+        out += back;
+        at += f.size();
+        done = true;
+        break;
+      }
+      if (!done) out += tail[at++];
+    }
+    std::string word = into + out;
+    text.replace(found[k - 1].at, found[k].at + found[k].size - found[k - 1].at, vrn::azFromUtf8(word));
+    return;
+  }
+}
+
+// "Qışda Şamaxıda hava çox soyuq olur." (In winter it is very cold in Shamakhi): an
+// attribute before the third person's aorist of "ol" that closes a statement of one
+// clause says what the subject is as a rule; it is written with the copula ("soyuqdur",
+// "soyuq deyil"), whose English keeps the attribute by its "is" and the time and place
+// after it. The air said with a word of weather is the weather's "it" ("Yayda Bakıda
+// isti olur." In summer it is hot in Baku), and its season opens the English
+// (`State.SeasonFirst`).
+void habitualAttribute(std::string& text) {
+  State.SeasonFirst = false;
+  if (azen::IsQuestionEnd(State.SentenceEnd)) return;
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 2) return;
+  std::vector<std::string> w;
+  if (!utf8WordsOf(text, found, w)) return;
+  std::string closing = w.back();
+  const std::string stop = takeTrailing(closing);
+  if (closing.find_first_of(",;:\"()?") != std::string::npos) return;
+  const bool negated = closing == "olmur";
+  if (closing != "olur" && !negated) return;
+  for (std::size_t k = 0; k + 1 < w.size(); ++k)
+    if (w[k].find_first_of(",;:\"()") != std::string::npos || w[k] == "ki" || w[k] == "əgər" || w[k] == "Əgər")
+      return;
+  const std::size_t a = w.size() - 2;
+  azen::TSoz attribute;
+  azen::AnalyseWord(vrn::azFromUtf8(w[a]), attribute);
+  if (attribute.codes != azen::codes::kAttributeClass) return;
+  const std::string lowered = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[a])));
+  const bool weather = azen::lists::WeatherAdjectives.has(vrn::azFromUtf8(lowered));
+  // Something before the attribute that the copula can be said of: the air, a noun, a
+  // time or a place; "Yaxşı olur." alone stays. Besides one subject the words are places
+  // and seasons in the locative and words of degree: a time or a frequency of its own
+  // ("Səhərlər hava sərin olur.", "heç vaxt") keeps the verb.
+  if (a == 0) return;
+  int subjects = 0;
+  for (std::size_t k = 0; k < a; ++k) {
+    const std::string x = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[k])));
+    const bool place = x.size() > 3 && (x.ends_with("da") || x.ends_with("də"));
+    const bool degree = azen::words::kDegreeBeforeAttribute.view().find(" " + vrn::azFromUtf8(x) + " ") !=
+                        std::string_view::npos;
+    if (!place && !degree && ++subjects > 1) return;
+  }
+  std::string predicate = reason::presentCopula(w[a], negated, 2);
+  if (negated) predicate = w[a] + " deyil";
+  std::string rebuilt;
+  bool season = false;
+  bool air = weather;
+  for (std::size_t k = 0; k < a; ++k) {
+    const std::string x = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[k])));
+    air = air || x == "hava";
+    if (weather && x == "hava") continue;
+    season = season || azen::words::kSeasonLocatives.view().find(" " + vrn::azFromUtf8(x) + " ") != std::string_view::npos;
+    rebuilt += (rebuilt.empty() ? "" : " ") + w[k];
+  }
+  rebuilt += (rebuilt.empty() ? "" : " ") + predicate + stop;
+  if (vrn::azFromUtf8(rebuilt).empty()) return;
+  State.SeasonFirst = air && season;
+  text = vrn::azFromUtf8(rebuilt);
 }
 
 // "İşi bitirdikdən sonra evə qayıtdım." (After finishing the work, I returned home): a
@@ -3099,6 +3244,9 @@ void azen::ApplySentenceRewrites() {
   besidesInQuestion(text);
   reasonClause(text);
   questionAfterComma(text);
+  habitualAttribute(text);
+  engagementPhrase(text);
+  nameBeforeCompany(text);
   afterClauseFirst(text);
   objectClause(text);
   whenClause(text);

@@ -459,6 +459,78 @@ void femaleSharedSubject(const std::u16string& previousClause, const std::u16str
   translation.replace(at, 2, u"she");
 }
 
+std::u16string lowerAscii(std::u16string_view w);
+bool inWordList(std::u16string_view list, std::u16string_view word);
+std::u16string tagPronoun(const std::vector<std::u16string>& subject);
+
+// "Xəstə olduğu üçün Nigar işə getmədi." (Because she was ill, Nigar did not go to
+// work): a reason clause without a subject of its own before the main clause is about
+// the main clause's subject, a person or a name that opens it; its "it" (or the "he" of
+// its verb alone) is that subject's pronoun: "she" for a woman's name or word, "they"
+// for a plural, "he" else ("Xəstə olduğu üçün anam işə getmədi." Because she was ill, my
+// mother ...). A reason of the weather keeps "it" ("Soyuq olduğu üçün Orxan evdə qaldı."
+// Because it was cold, ...), and so does a subject that is no person.
+void reasonOfLaterSubject(std::u16string& english, const std::u16string& reason, const std::u16string& clause,
+                          const std::u16string& translation) {
+  static constexpr std::u16string_view kLeads[] = {u"because it ", u"since it ", u"as it ", u"because he ",
+                                                   u"since he ", u"as he "};
+  const std::size_t at = english.find_first_not_of(u' ');
+  if (at == std::u16string::npos) return;
+  std::size_t it = std::u16string::npos;
+  constexpr std::size_t size = 2;  // "it" or "he"
+  for (const std::u16string_view lead : kLeads) {
+    std::u16string opening = english.substr(at, lead.size());
+    if (!opening.empty() && opening[0] >= u'A' && opening[0] <= u'Z') opening[0] = static_cast<char16_t>(opening[0] + 32);
+    if (opening != lead || it != std::u16string::npos) continue;
+    it = at + lead.size() - 3;
+  }
+  if (it == std::u16string::npos) return;
+  // The weather's own "it", and a reason with a pronoun of its own.
+  const std::string reasonText = azen::AzEnLowerCase(azen::NarrowView(reason));
+  for (std::size_t from = 0; from < reasonText.size();) {
+    const std::size_t end = std::min(reasonText.find(' ', from), reasonText.size());
+    std::string w = reasonText.substr(from, end - from);
+    while (!w.empty() && (w.back() == ',' || w.back() == '.')) w.pop_back();
+    // The "o" of the third person (which the reason's rewrite puts in) is the subject's.
+    if (!w.empty() && (azen::lists::WeatherAdjectives.has(w) ||
+                       (w != azen::words::kThirdPersonPronoun.view() &&
+                        azen::words::kPersonalPronouns.view().find(" " + w + " ") != std::string_view::npos)))
+      return;
+    from = end + 1;
+  }
+  const std::string subject = azen::NarrowView(firstWordOf(clause));
+  if (subject.empty() || subject.back() == ',') return;
+  azen::TSoz w;
+  azen::AnalyseWord(subject, w);
+  if (!w.codes.starts_with(azen::codes::kNounClass)) return;
+  const std::size_t digit = azen::codes::kPersonFlag2Digit - 1;
+  const char mark = w.flags2.size() > digit ? w.flags2[digit] : '0';
+  std::u16string pronoun;
+  if (w.codes == azen::codes::kNounClass && mark == azen::codes::kFemaleNounMark) {
+    pronoun = u"she";
+  } else {
+    // The English subject: its determiner and noun.
+    std::vector<std::u16string> words;
+    std::u16string t = vrn::Trim(translation);
+    for (std::size_t from = 0; from < t.size() && words.size() < 2;) {
+      const std::size_t end = std::min(t.find(u' ', from), t.size());
+      words.push_back(t.substr(from, end - from));
+      from = end + 1;
+    }
+    static constexpr std::u16string_view kDeterminers = u" the my your his her our their ";
+    if (words.size() == 2 && !inWordList(kDeterminers, lowerAscii(words[0]))) words.pop_back();
+    pronoun = tagPronoun(words);
+    if (pronoun == u"he" && mark != azen::codes::kPersonNounMark && w.codes == azen::codes::kNounClass &&
+        !(words.size() == 1 && !words[0].empty() && words[0][0] >= u'A' && words[0][0] <= u'Z'))
+      return;
+  }
+  if (pronoun != u"she" && pronoun != u"he" && pronoun != u"they") return;
+  english.replace(it, size, pronoun);
+  // "they was" is "they were".
+  if (pronoun == u"they" && english.compare(it + pronoun.size(), 5, u" was ") == 0)
+    english.replace(it + pronoun.size() + 1, 3, u"were");
+}
+
 // A clause that "sonra" (then) opens after another clause of the sentence shares its
 // subject the same way: "Onlar güldülər, oynadılar, sonra yatdılar." They laughed,
 // played, then slept; "Evə gəldik və sonra yatdıq." We came home and then slept.
@@ -537,6 +609,120 @@ bool infinitiveAfterDeciding(const std::u16string& previousEnglish, std::u16stri
   return false;
 }
 
+// "Onlar dedilər ki, gəlməyəcəklər." came through one clause as "they said that , will
+// not come": a reported clause of the verb alone after the past of saying has the
+// teller's person, whose pronoun goes in ("They said that they would not come").
+void tellersSubjectInside(std::u16string& english) {
+  static constexpr std::u16string_view kThat = u" that ";
+  const std::size_t at = english.find(kThat);
+  if (at == std::u16string::npos) return;
+  std::size_t from = at + kThat.size();
+  while (from < english.size() && (english[from] == u',' || english[from] == u' ')) ++from;
+  const std::size_t end = std::min(english.find(u' ', from), english.size());
+  static constexpr std::u16string_view kAuxiliaries =
+      u" will would can could did do does is are was were has have had ";
+  if (!inWordList(kAuxiliaries, english.substr(from, end - from))) return;
+  std::vector<std::u16string> teller;
+  const std::u16string before = vrn::Trim(english.substr(0, at));
+  for (std::size_t w = 0; w < before.size();) {
+    const std::size_t blank = std::min(before.find(u' ', w), before.size());
+    teller.push_back(before.substr(w, blank - w));
+    w = blank + 1;
+  }
+  if (teller.size() < 2) return;
+  static constexpr std::u16string_view kSaying = u" said told wrote asked ";
+  if (!inWordList(kSaying, teller.back())) return;
+  teller.pop_back();
+  const std::u16string pronoun = tagPronoun(teller);
+  if (pronoun == u"it" || pronoun == u"there") return;
+  english = english.substr(0, at) + u" that " + pronoun + u" " + english.substr(from);
+}
+
+// "Anam dedi ki, evə tez gəl." (My mother told me to come home early): an order reported
+// after the past of saying is the infinitive after "told", the one ordered its object:
+// the hearer's order "me" (its plural "us"), the third person's order ("gəlsin" let him
+// come) its own pronoun, a dative of the teller's clause stays the object ("Bacıma dedim
+// ki, qapını bağlasın." I told my sister to close the door). `clause` is the reported
+// clause's Azerbaijani; on success `told` is what the teller's "said" becomes ("told
+// me", or "told" where the object is already there) and `translation` the infinitive.
+bool orderAfterSaying(const std::u16string& previousEnglish, const std::u16string& clause, std::u16string& translation,
+                      std::u16string& told) {
+  const std::u16string before = u" " + vrn::Trim(previousEnglish) + u" ";
+  const bool said = before.ends_with(u" said ");
+  const bool toldSomeone = before.find(u" told ") != std::u16string::npos || before.starts_with(u" tell ") ||
+                           before.starts_with(u" Tell ");
+  if (!said && !toldSomeone) return false;
+  const std::u16string t = vrn::Trim(translation);
+  std::u16string object;
+  std::u16string rest;
+  for (const std::u16string_view who : {u"him", u"her", u"them"}) {
+    const std::u16string lead = u"let " + std::u16string(who) + u" ";
+    if (!t.starts_with(lead)) continue;
+    object = who;
+    rest = t.substr(lead.size());
+  }
+  if (object.empty()) {
+    std::string az = vrn::Trim(azen::NarrowView(clause));
+    while (!az.empty() && (az.back() == '.' || az.back() == '!' || az.back() == ' ')) az.pop_back();
+    const std::size_t blank = az.rfind(' ');
+    const std::string last = azen::AzEnLowerCase(blank == std::string::npos ? az : az.substr(blank + 1));
+    azen::TSoz verb;
+    azen::AnalyseWord(last, verb);
+    namespace c = azen::codes;
+    // The hearer's order: "gəl", "gəlin" (its plural), "gəlmə" (which reads as the
+    // verbal noun too: its English is the negated order).
+    const bool plural = verb.codes == c::kVerbWith008 || verb.codes == c::kVerb037008;
+    const bool order = verb.codes == c::kVerbClass || plural ||
+                       (verb.codes == c::kVerbNoun036 && t.starts_with(u"do not "));
+    if (!order || t.starts_with(u"let")) return false;
+    // The speaker's own order went to the hearer ("Mən dedim ki, gəlmə." I told you not
+    // to come).
+    const bool speaker = before.starts_with(u" I ") || before.starts_with(u" We ") || before.starts_with(u" we ");
+    object = speaker ? u"you" : plural ? u"us" : u"me";
+    rest = t;
+  }
+  if (rest.empty()) return false;
+  if (rest.starts_with(u"do not ")) rest = u"not to " + rest.substr(7);
+  else if (rest.starts_with(u"not ")) rest = u"not to " + rest.substr(4);
+  else rest = u"to " + rest;
+  told = said ? u"told " + object : u"";
+  translation = rest;
+  return true;
+}
+
+// The teller's English before the reported order: its last "said" is "told" with the
+// one ordered (`told`), and "told to my friend" is "told my friend".
+void tellerOfOrder(std::u16string& english, const std::u16string& told) {
+  if (!told.empty() && english.ends_with(u" said")) english.replace(english.size() - 4, 4, told);
+  const std::size_t to = english.rfind(u" told to ");
+  if (to != std::u16string::npos) english.erase(to + 5, 3);
+}
+
+// The same inside one clause's English: "tell that Orkhan, let him come" (Orxana de ki,
+// gəlsin.) is "tell Orkhan to come"; "said that, let him come" "told him to come".
+void orderAfterSayingInside(std::u16string& english) {
+  static constexpr std::u16string_view kThat = u" that ";
+  const std::size_t at = english.find(kThat);
+  if (at == std::u16string::npos) return;
+  std::u16string before = english.substr(0, at);
+  std::u16string after = english.substr(at + kThat.size());
+  // The one told stands between "that" and its comma ("that Orkhan, let him come").
+  std::u16string object;
+  const std::size_t comma = after.find(u", ");
+  if (comma != std::u16string::npos && after.substr(0, comma).find(u' ') == std::u16string::npos) {
+    object = after.substr(0, comma);
+    after = after.substr(comma + 2);
+  }
+  while (!after.empty() && (after[0] == u',' || after[0] == u' ')) after.erase(0, 1);
+  const std::u16string lowered = u" " + vrn::Trim(before);
+  const bool tell = lowered.ends_with(u" tell") || lowered.ends_with(u" Tell");
+  if (!tell || object.empty()) return;
+  std::u16string told;
+  if (!orderAfterSaying(before, u"", after, told)) return;
+  if (!after.starts_with(u"to ") && !after.starts_with(u"not to ")) return;
+  english = before + u" " + object + u" " + after;
+}
+
 // The same inside one clause's English ("I promised that let me come" I promised to come).
 void infinitiveAfterDecidingInside(std::u16string& english) {
   static constexpr std::u16string_view kThat = u" that ";
@@ -547,6 +733,62 @@ void infinitiveAfterDecidingInside(std::u16string& english) {
     std::u16string after = english.substr(from);
     if (!infinitiveAfterDeciding(before, after)) continue;
     english = before + u" " + after;
+    return;
+  }
+}
+
+// "It is very cold in the winter in Shamakhi": the season of the weather as a rule opens
+// the English, without its article ("In winter it is very cold in Shamakhi", "In spring
+// the weather is beautiful in Ganja").
+void seasonFirst(std::u16string& english) {
+  const bool it = english.starts_with(u"It ");
+  if (!it && !english.starts_with(u"The weather ")) return;
+  for (const std::u16string_view season : {u"winter", u"summer", u"spring", u"autumn"}) {
+    for (const std::u16string_view article : {u" in the ", u" in "}) {
+      const std::u16string phrase = std::u16string(article) + std::u16string(season);
+      const std::size_t at = english.find(phrase);
+      if (at == std::u16string::npos) continue;
+      const std::size_t end = at + phrase.size();
+      if (end < english.size() && english[end] >= u'a' && english[end] <= u'z') continue;
+      english.erase(at, phrase.size());
+      english = u"In " + std::u16string(season) + (it ? u" it" + english.substr(2) : u" the" + english.substr(3));
+      return;
+    }
+  }
+}
+
+// The -(y)ıb perfect of a deed asked about in an indirect question is told as the past
+// ("Bilmirəm, o, bu məktubu kimə göndərib." I do not know who he sent this letter to):
+// "has/have" and a participle become the simple past. A participle of its own form
+// ("written") takes its past from the list; one like the past ("sent", "called") stays.
+void perfectAsPast(std::u16string& asked) {
+  static constexpr std::pair<std::u16string_view, std::u16string_view> kParticiples[] = {
+      {u"gone", u"went"},       {u"written", u"wrote"},   {u"seen", u"saw"},       {u"done", u"did"},
+      {u"taken", u"took"},      {u"given", u"gave"},      {u"eaten", u"ate"},      {u"spoken", u"spoke"},
+      {u"broken", u"broke"},    {u"forgotten", u"forgot"}, {u"known", u"knew"},    {u"come", u"came"},
+      {u"become", u"became"},   {u"begun", u"began"},     {u"drunk", u"drank"},    {u"driven", u"drove"},
+      {u"flown", u"flew"},      {u"chosen", u"chose"},    {u"risen", u"rose"},     {u"fallen", u"fell"},
+      {u"stolen", u"stole"},    {u"woken", u"woke"},      {u"sung", u"sang"},      {u"swum", u"swam"},
+      {u"run", u"ran"},         {u"grown", u"grew"},      {u"thrown", u"threw"},   {u"worn", u"wore"},
+      {u"hidden", u"hid"},      {u"ridden", u"rode"},     {u"shown", u"showed"},   {u"drawn", u"drew"},
+      {u"got", u"got"},         {u"sent", u"sent"},       {u"bought", u"bought"},  {u"brought", u"brought"},
+      {u"made", u"made"},       {u"found", u"found"},     {u"told", u"told"},      {u"said", u"said"},
+      {u"left", u"left"},       {u"lost", u"lost"},       {u"met", u"met"},        {u"paid", u"paid"},
+      {u"put", u"put"},         {u"read", u"read"},       {u"sold", u"sold"},      {u"heard", u"heard"},
+      {u"kept", u"kept"},       {u"built", u"built"},     {u"taught", u"taught"},  {u"thought", u"thought"},
+      {u"spent", u"spent"},     {u"slept", u"slept"},     {u"felt", u"felt"},      {u"understood", u"understood"}};
+  for (const std::u16string_view have : {u" has ", u" have "}) {
+    const std::size_t at = asked.find(have);
+    if (at == std::u16string::npos) continue;
+    const std::size_t from = at + have.size();
+    const std::size_t end = std::min(asked.find(u' ', from), asked.size());
+    const std::u16string participle = asked.substr(from, end - from);
+    std::u16string pastForm;
+    for (const auto& [form, past] : kParticiples)
+      if (participle == form) pastForm = past;
+    if (pastForm.empty() && participle.size() > 3 && participle.ends_with(u"ed")) pastForm = participle;
+    if (pastForm.empty()) return;
+    asked.replace(at + 1, end - at - 1, pastForm);
     return;
   }
 }
@@ -567,7 +809,9 @@ bool questionAfterAsk(const std::u16string& previousEnglish, std::u16string& tra
       return before.find(u" " + std::u16string(v) + u" ") != std::u16string::npos;
     });
   };
-  const bool past = says({u"asked"});
+  // The past of asking, knowing or understanding moves "will" and "is" back ("I did
+  // not know when he would come").
+  const bool past = says({u"asked", u"knew", u"did not know", u"did not understand", u"understood", u"wondered"});
   const bool reporting =
       past || says({u"ask", u"asks", u"know", u"knows", u"knew", u"see", u"sees", u"saw", u"tell", u"tells",
                     u"told", u"understand", u"understands", u"understood", u"remember", u"remembers",
@@ -615,6 +859,8 @@ bool questionAfterAsk(const std::u16string& previousEnglish, std::u16string& tra
     }
   }
   if (asked.empty()) return false;
+  // After the past of asking the perfect goes back to "had" instead.
+  if (!past) perfectAsPast(asked);
   if (past) {
     static const std::pair<std::u16string_view, std::u16string_view> kPast[] = {
         {u" is", u" was"}, {u" are", u" were"}, {u" am", u" was"}, {u" will ", u" would "}};
@@ -836,8 +1082,10 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     calledFirst(State.AzEnSentence, called);
     azen::CommaPieces(State.AzEnSentence, leadIn);
     azen::TranslateAzEnFragment(State.AzEnSentence, translation);
+    tellersSubjectInside(translation);
     azen::BackshiftReportedInside(translation);
     infinitiveAfterDecidingInside(translation);
+    orderAfterSayingInside(translation);
     return called + leadIn + translation;
   }
   const std::size_t last = State.SentenceClauses.size() - 1;
@@ -890,15 +1138,21 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
       dropSharedSubject(previousEnglish, clause, translation);
     if (i > 0 && leadIn.empty() && !State.ClauseAfterAnd)
       femaleSharedSubject(State.SentenceClauses[i - 1], clause, translation);
+    if (i == 1 && leadIn.empty()) reasonOfLaterSubject(english, State.SentenceClauses[0], clause, translation);
     if (i > 0 && leadIn.empty() && !IsQuestionEnd(State.SentenceEnd) && State.QuestionPending.empty())
       dropSharedSubjectAfterThen(previousEnglish, clause, translation);
     const std::u16string that = azen::WidenView(azen::kThatClauseSeparator);
+    std::u16string told;
+    bool ordered = false;
     if (i > 0 && i - 1 < State.ClauseSeparators.size() && leadIn.empty() &&
         State.ClauseSeparators[i - 1] == azen::kThatClauseSeparator &&
         english.ends_with(that) &&
         (wishAfterWant(previousEnglish, translation) || infinitiveAfterDeciding(previousEnglish, translation) ||
-         questionAfterAsk(previousEnglish, translation)))
+         questionAfterAsk(previousEnglish, translation) ||
+         (ordered = orderAfterSaying(previousEnglish, clause, translation, told)))) {
       english.resize(english.size() - that.size());
+      if (ordered) tellerOfOrder(english, told);
+    }
     // What was said, asked or known in the past moves back its tense ("O dedi ki, sabah
     // gələcək." He said that he would come tomorrow).
     if (i > 0 && i - 1 < State.ClauseSeparators.size() && leadIn.empty() &&
@@ -909,8 +1163,10 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
       // mother said that she is tired.
       femaleSharedSubject(State.SentenceClauses[i - 1], clause, translation);
     } else {
+      tellersSubjectInside(translation);
       azen::BackshiftReportedInside(translation);
       infinitiveAfterDecidingInside(translation);
+      orderAfterSayingInside(translation);
     }
     previousEnglish = leadIn + translation;
     State.ClauseAfterAnd = false;
@@ -1517,6 +1773,15 @@ std::u16string translateBody(const std::u16string& body) {
   if (State.EitherPredicate) bothOfPredicates(english, u"either ", u"or");
   if (State.NeitherNorCopula) neitherNorOfCopula(english);
   if (State.NeitherNorHave) neitherNorOfHave(english);
+  if (State.SeasonFirst) seasonFirst(english);
+  if (State.OwnerOfCompany) {
+    for (const std::u16string_view owner : {u" her own ", u" his own "}) {
+      const std::size_t at = english.find(owner);
+      if (at == std::u16string::npos) continue;
+      english.erase(at + owner.size() - 4, 4);
+      break;
+    }
+  }
   if (State.BeforeClauseLast) beforeClauseLast(english);
   if (State.SinceClauseLast) sinceClauseLast(english);
   // The same for the lead of "nə X, nə də Y" and of "hətta" ("Neither Leyla nor ", "Even ").

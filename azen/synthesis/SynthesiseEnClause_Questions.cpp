@@ -350,10 +350,17 @@ void ClauseSynthesis::goalDatives() {
 // brother"). A question word ("kimə") is left to the question order.
 void ClauseSynthesis::receiverDatives() {
   if (!verbalPredicate() || predicateForm.empty() || last <= first) return;
-  const std::string form = NarrowView(predicateForm);
+  // A verb the modal merge joined to "bil" ("sual verə bilərəm" can ask a question):
+  // the verb before "bil" is the one whose receiver the dative is ("Sizə bir sual verə
+  // bilərəmmi?" Can I ask you a question?).
+  std::u16string verbForm = predicateForm;
+  const std::size_t lastBlank = verbForm.rfind(u' ');
+  if (lastBlank != std::u16string::npos && lists::AbilityStem.has(lastWordStem(verbForm)))
+    verbForm = verbForm.substr(0, lastBlank);
+  const std::string form = NarrowView(verbForm);
   const std::string head = AzEnLowerCase(form.substr(0, form.find(' ')));
   const bool phrase = head.size() < form.size();
-  const std::string verb = lastWordStem(predicateForm);
+  const std::string verb = lastWordStem(verbForm);
   const auto listed = [&](std::string_view list) { return inList(verb, list) || (phrase && inList(head, list)); };
   const bool receiverFirst = listed(wd::kReceiverFirstVerbStems.view());
   const bool withTo = listed(wd::kReceiverWithToVerbStems.view());
@@ -578,7 +585,15 @@ bool haveQuestion(std::u16string& english) {
 }  // namespace
 
 void ClauseSynthesis::questionOrder() {
-  if (!IsQuestionEnd(State.SentenceEnd)) return;
+  if (!IsQuestionEnd(State.SentenceEnd)) {
+    // The clause of an indirect question keeps its statement's order; the preposition
+    // of "kimə" closes it all the same ("he sent who this letter to", which the finished
+    // English turns into "who he sent this letter to").
+    const std::u16string t = trimmed(englishClauseText);
+    if (!strandedPreposition.empty() && !t.empty() && !endsWith(t, u" " + strandedPreposition))
+      englishClauseText = t + u" " + strandedPreposition;
+    return;
+  }
   // The have-construction's verb: no predicate of the table, or its row of the owner.
   const bool have = predicateCodes.empty() || predicateCodes == c::kHaveMine || predicateCodes == c::kHaveYours ||
                     predicateCodes == c::kHaveOurs || predicateCodes == c::kHaveTheirs;
