@@ -102,6 +102,7 @@ constexpr Step kLexicalPasses[] = {
     {"mark f", passes::markF},
     {"mark d", passes::markDBeforeVerb},
     {"superlative over all", passes::superlativeOverAll},
+    {"the degree of a difference", passes::degreeOfDifference},
     {"comparative and superlative", passes::comparativeAndSuperlative},
     {"compared predicates coordinated", passes::comparedPredicates},
     {"attribute before a pronoun", passes::attributeBeforePronoun},

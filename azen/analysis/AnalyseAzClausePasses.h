@@ -162,6 +162,7 @@ void namedAfter(ClauseView& c);
 void locativePronoun(ClauseView& c);
 void superlativeOverAll(ClauseView& c);
 void comparativeAndSuperlative(ClauseView& c);
+void degreeOfDifference(ClauseView& c);
 void attributeBeforePronoun(ClauseView& c);
 void closingLexicalRewrites(ClauseView& c);
 void stillOrYet(ClauseView& c);

@@ -151,6 +151,57 @@ void bareComparisons(ClauseView& c) {
 
 }  // namespace
 
+namespace {
+
+// The English degree of a word between the compared noun and the comparative, or empty.
+std::u16string_view differenceDegree(const ClauseView& c, int j) {
+  const std::string w = AzEnLowerCase(c.word(j));
+  if (lists::MuchBeforeComparative.has(w)) return u"much";
+  if (lists::ALittleBeforeComparative.has(w)) return u"a little";
+  if (lists::FarBeforeComparative.has(w)) return u"far";
+  return {};
+}
+
+}  // namespace
+
+// A degree word (and "daha" after it) between the ablative and the adjective predicate
+// that ends the clause says by how much the two differ: "Bakı Gəncədən xeyli (daha)
+// böyükdür." Baku is much bigger than Ganja, "Bu kitab o kitabdan bir az maraqlıdır."
+// This book is a little more interesting than that book. The degree goes before the
+// comparative into the adjective's slot, which the rule below then compares with the
+// ablative.
+void degreeOfDifference(ClauseView& c) {
+  bool cleared = false;
+  for (int i = 1; i + 2 <= c.n(); ++i) {
+    if (!hasCaseSuffix005(c, i) || c.commaAfter(i)) continue;
+    const std::string_view owner = classOf(c.codes(i));
+    if (owner != codes::kNounClass && owner != codes::kPronounClass && owner != codes::kAdverbClass) continue;
+    const int j = i + 1;
+    const std::u16string_view degree = differenceDegree(c, j);
+    const std::string_view degreeClass = classOf(c.codes(j));
+    if (degree.empty() || c.commaAfter(j) ||
+        (degreeClass != codes::kAdverbClass && degreeClass != codes::kAttributeClass))
+      continue;
+    int k = j + 1;
+    const bool more = lists::MoreWord.has(AzEnLowerCase(c.word(k))) && !c.commaAfter(k);
+    if (more) ++k;
+    if (k != c.n() || classOf(c.codes(k)) != codes::kAttributeClass ||
+        !kit::hasSuffixCode(c.codes(k), codes::kPredicateForm) ||
+        lists::AblativeComplementAdjectives.has(AzEnLowerCase(c.stem(k))))
+      continue;
+    const std::u16string compared =
+        std::u16string(degree) + u" " + (c.pastForm(k).empty() ? u"more " + c.en(k) : WidenView(c.pastForm(k)));
+    // The comparative the later rules say of the adjective.
+    c.arrays().pastForms.set(k, NarrowView(compared));
+    c.setEn(k, compared);
+    c.setWord(k, c.word(j) + " " + (more ? c.word(j + 1) + " " : std::string()) + c.word(k));
+    c.clear(j);
+    if (more) c.clear(j + 1);
+    cleared = true;
+  }
+  if (cleared) c.compact();
+}
+
 // The adverb half of the comparison without a comparison word, once the pronoun's
 // ablative reads "from me": "məndən gözəl yazırsan" you write more beautifully than me.
 void comparedAdverbs(ClauseView& c) {

@@ -412,6 +412,13 @@ inline constexpr vrn::AzForm kComparisonWordsText(
 // adjective of the list above compares only with such a noun; without one it is an
 // attribute ("Bakı böyük şəhərdir." "Baku is a big city.").
 inline constexpr vrn::AzForm kSelfComparingWordsText(" daha çox az artıq ");
+// The degree of a difference between the compared noun in the ablative and the
+// adjective that compares with it: "Bakı Gəncədən xeyli böyükdür." Baku is much bigger
+// than Ganja; "Sən məndən azca hündürsən." You are a little taller than me.
+inline constexpr vrn::AzForm kMuchBeforeComparativeText(" xeyli çox ");
+inline constexpr vrn::AzForm kALittleBeforeComparativeText(" azca ");
+inline constexpr vrn::AzForm kFarBeforeComparativeText(" qat-qat ");
+inline constexpr vrn::AzForm kMoreWordText(" daha ");
 inline constexpr vrn::AzForm kDegreeWordsAText(" təxminən təqribən ");
 inline constexpr vrn::AzForm kDegreeWordsBText(" çox az xeyli lap olduqca ");
 // Searched as plain text: the last three letters of a noun anywhere in it.
@@ -425,6 +432,10 @@ inline constexpr vrn::AzForm kOrdinalDropWordsText(" ən lap ");
 
 inline constexpr WordList ComparisonWords{kComparisonWordsText.view(), Match::Whole};
 inline constexpr WordList SelfComparingWords{kSelfComparingWordsText.view(), Match::Whole};
+inline constexpr WordList MuchBeforeComparative{kMuchBeforeComparativeText.view(), Match::Whole};
+inline constexpr WordList ALittleBeforeComparative{kALittleBeforeComparativeText.view(), Match::Whole};
+inline constexpr WordList FarBeforeComparative{kFarBeforeComparativeText.view(), Match::Whole};
+inline constexpr WordList MoreWord{kMoreWordText.view(), Match::Whole};
 inline constexpr WordList DegreeWordsA{kDegreeWordsAText.view(), Match::Whole};
 inline constexpr WordList DegreeWordsB{kDegreeWordsBText.view(), Match::Whole};
 inline constexpr WordList FoldedFinalWordPrefix{kFoldedFinalWordPrefixText.view(), Match::BeginsWith};

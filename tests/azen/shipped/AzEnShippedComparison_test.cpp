@@ -31,6 +31,21 @@ TEST_F(ShippedComparison, TheNounInTheAblativeIsWhatItIsComparedWith) {
   });
 }
 
+TEST_F(ShippedComparison, ADegreeBetweenTheAblativeAndTheAdjectiveSaysByHowMuch) {
+  expectTranslations({
+      {"Bakı Gəncədən xeyli böyükdür.", "Baku is much bigger than Ganja."},
+      {"Bakı Gəncədən çox böyükdür.", "Baku is much bigger than Ganja."},
+      {"Bakı Gəncədən qat-qat böyükdür.", "Baku is far bigger than Ganja."},
+      {"Sən məndən bir az hündürsən.", "You are a little taller than me."},
+      {"Biz sizdən xeyli gəncik.", "We are much younger than you."},
+      {"Bu kitab o kitabdan bir az daha maraqlıdır.", "This book is a little more interesting than that book."},
+      {"Bu ev o evdən xeyli böyük idi.", "This house was much bigger than that house."},
+      {"Mən səndən çox böyük deyiləm.", "I am not much bigger than you."},
+      {"Bakı Gəncədən xeyli böyükdürmü?", "Is Baku much bigger than Ganja?"},
+      {"Bu gün dünəndən bir az soyuqdur.", "Today is a little colder than yesterday."},
+  });
+}
+
 TEST_F(ShippedComparison, CoordinatedPredicatesAreComparedTogether) {
   expectTranslations({
       {"Bu kitab o kitabdan daha maraqlı və daha gözəldir.",
