@@ -202,14 +202,37 @@ void degreeOfDifference(ClauseView& c) {
   if (cleared) c.compact();
 }
 
+namespace {
+
+// The English of a compared ablative in the adverb half of the comparison: a pronoun's
+// after its "from" ("from me": me), a period named as last or next ("keçən ildən" last
+// year) or a person's name as it is; empty for any other noun, whose article and owner the
+// combination rules give.
+std::u16string comparedAblative(const ClauseView& c, int i) {
+  const std::u16string& from = c.en(i);
+  if (classOf(c.codes(i)) == codes::kPronounClass) {
+    const std::size_t blank = from.find(u' ');
+    return blank == std::u16string::npos ? std::u16string() : from.substr(blank + 1);
+  }
+  if (classOf(c.codes(i)) != codes::kNounClass) return {};
+  const std::u16string own = kit::withoutStars(from);
+  if (own.starts_with(u"last ") || own.starts_with(u"next ")) return own;
+  if (kit::namesAPerson(c, i) && !own.empty() && own[0] >= u'A' && own[0] <= u'Z') return own;
+  return {};
+}
+
+}  // namespace
+
 // The adverb half of the comparison without a comparison word, once the pronoun's
-// ablative reads "from me": "məndən gözəl yazırsan" you write more beautifully than me.
+// ablative reads "from me": "məndən gözəl yazırsan" you write more beautifully than me;
+// a name or a period in the ablative compares as well ("Əlidən çox işləyirəm" I work
+// more than Ali, "keçən ildən daha çox işlədim" I worked more than last year).
 void comparedAdverbs(ClauseView& c) {
   bool cleared = false;
   // "daha" between them says again what the adverb's comparative says: "ondan daha çox
   // işləyirik" we work more than him.
   for (int i = 1; i + 2 < c.n(); ++i) {
-    if (hasCaseSuffix005(c, i) && !c.commaAfter(i) && classOf(c.codes(i)) == codes::kPronounClass &&
+    if (hasCaseSuffix005(c, i) && !c.commaAfter(i) && !comparedAblative(c, i).empty() &&
         lists::ComparisonWords.has(AzEnLowerCase(c.word(i + 1))) && !c.commaAfter(i + 1) &&
         c.codes(i + 2) == codes::kAdverbClass && classOf(c.codes(i + 3)) == codes::kVerbClass) {
       c.setWord(i + 2, c.word(i + 1) + " " + c.word(i + 2));
@@ -226,11 +249,15 @@ void comparedAdverbs(ClauseView& c) {
     // of a manner ("ingiliscə məndən yaxşı danışır" speaks English better than me);
     // "çox" there stays the verb's ("məndən çox danışır" talks about me a lot).
     const bool manner = from.starts_with(u"about ") && !lists::SelfComparingWords.has(AzEnLowerCase(c.stem(j)));
-    if (!hasCaseSuffix005(c, i) || c.commaAfter(i) || classOf(c.codes(i)) != codes::kPronounClass ||
+    const bool pronoun = classOf(c.codes(i)) == codes::kPronounClass;
+    if (!hasCaseSuffix005(c, i) || c.commaAfter(i) || comparedAblative(c, i).empty() ||
         c.codes(j) != codes::kAdverbClass || c.commaAfter(j) || classOf(c.codes(j + 1)) != codes::kVerbClass ||
-        !(from.starts_with(u"from ") || manner) || lists::AblativeComplementAdjectives.has(AzEnLowerCase(c.stem(j))))
+        (pronoun && !(from.starts_with(u"from ") || manner)) ||
+        // Beside a period only the words of amount compare.
+        (!pronoun && !kit::namesAPerson(c, i) && !lists::SelfComparingWords.has(AzEnLowerCase(c.word(j)))) ||
+        lists::AblativeComplementAdjectives.has(AzEnLowerCase(c.stem(j))))
       continue;
-    c.setEn(j, adverbComparative(c, j) + u" than " + from.substr(from.find(u' ') + 1));
+    c.setEn(j, adverbComparative(c, j) + u" than " + comparedAblative(c, i));
     c.setWord(j, c.word(i) + " " + c.word(j));
     c.clear(i);
     cleared = true;

@@ -148,6 +148,9 @@ inline constexpr vrn::AzForm kTimeUnitWordsText(
     "axşamı gecə gecəni saat saatda dəqiqə dəfə yay yayı qış qışı yaz yazı payız payızı "
     "dəfə bazar ");
 inline constexpr vrn::AzForm kLastQualifierText(" keçən ötən ");
+// The periods "keçən" (last) and "gələn" (next) name in any case: "keçən ildən" than
+// last year, "gələn ayın sonunda" at the end of next month.
+inline constexpr vrn::AzForm kQualifiedPeriodStemsText(" həftə ay il yay qış yaz payız əsr ");
 inline constexpr vrn::AzForm kEveryQualifierText(" hər ");
 inline constexpr vrn::AzForm kNextQualifiersText(" gələn gələcək ");
 inline constexpr vrn::AzForm kThisQualifierText(" bu ");
@@ -190,6 +193,7 @@ inline constexpr WordList EmphasisParticles{kEmphasisParticlesText.view(), Match
 inline constexpr WordList TimeQualifierWords{kTimeQualifierWordsText.view(), Match::Whole};
 inline constexpr WordList TimeUnitWords{kTimeUnitWordsText.view(), Match::Whole};
 inline constexpr WordList LastQualifier{kLastQualifierText.view(), Match::Whole};
+inline constexpr WordList QualifiedPeriodStems{kQualifiedPeriodStemsText.view(), Match::Whole};
 inline constexpr WordList EveryQualifier{kEveryQualifierText.view(), Match::Equal};
 inline constexpr WordList NextQualifiers{kNextQualifiersText.view(), Match::Whole};
 inline constexpr WordList ThisQualifier{kThisQualifierText.view(), Match::Equal};

@@ -88,5 +88,26 @@ TEST_F(ShippedComparison, ADegreeAdverbAfterAPronounsAblativeCompares) {
   });
 }
 
+TEST_F(ShippedComparison, APersonsNameOrAPeriodInTheAblativeComparesAnAdverb) {
+  expectTranslations({
+      {"Bu il keçən ildən çox işlədik.", "We worked more than last year this year."},
+      {"Leyla Əlidən daha çox oxuyur.", "Leyla reads more than Ali."},
+      {"Mən Əlidən çox işləyirəm.", "I work more than Ali."},
+      {"Əli Vəlidən yaxşı oxuyur.", "Ali reads better than Vali."},
+      {"Leyla Əlidən tez gəldi.", "Leyla came earlier than Ali."},
+      // A place in the ablative is where one comes from.
+      {"Mən Bakıdan tez gəldim.", "I came from Baku quickly."},
+      {"Bu il keçən ildən isti idi.", "This year was hotter than last year."},
+  });
+}
+
+TEST_F(ShippedComparison, LastAndNextBeforeAPeriodInACaseAreNoRelativeClause) {
+  expectTranslations({
+      {"Gələn ildən başlayaraq işləyəcəyəm.", "I will work starting from next year."},
+      {"Keçən il Bakıya getdik.", "We went to Baku last year."},
+      {"Gələn həftə gələcəyəm.", "I will come next week."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
