@@ -963,6 +963,10 @@ inline constexpr WordList StateReachedStems{kStateReachedStemsText.view(), Match
 // ("gələn adam" "the man who came"); other verbs' -an participle is a present.
 inline constexpr vrn::AzForm kArrivalVerbStemsText(" gəl get ged çıx gir qayıt düş öl çat ");
 inline constexpr WordList ArrivalVerbStems{kArrivalVerbStemsText.view(), Match::Whole};
+// Of them, the verbs of going: said of a thing (a road, a bus) its -an participle is a
+// present ("Bakıya gedən qatar" the train which goes to Baku).
+inline constexpr vrn::AzForm kLeadingVerbStemsText(" get ged ");
+inline constexpr WordList LeadingVerbStems{kLeadingVerbStemsText.view(), Match::Whole};
 // Verb stems of a change that is over once it happens (breaking, getting lost,
 // falling): their -an participle in a relative clause tells the past, like coming and
 // going ("Qolu sınan oğlan" the boy whose arm broke; "İtən pişik" the cat which got lost).
