@@ -28,6 +28,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -551,6 +552,87 @@ void infinitiveAfterDecidingInside(std::u16string& english) {
   }
 }
 
+// "Tez gəl ki, vaxtında çataq." (Come quickly so that we arrive on time): after any
+// other verb than one of wanting, deciding, saying or asking, the order in the "ki"
+// clause is the purpose of the deed ("let's reach" so that we reach, "let everyone
+// hear" so that everyone hears, "let him not fall" so that he does not fall). True when
+// `translation` became the clause of purpose; the "that" before it becomes "so that".
+bool purposeOfADeed(const std::u16string& previousEnglish, std::u16string& translation) {
+  const std::u16string before = u" " + vrn::Trim(previousEnglish) + u" ";
+  static constexpr std::u16string_view kReporting[] = {
+      u" say ", u" says ", u" said ", u" tell ", u" tells ", u" told ", u" ask ", u" asks ", u" asked ",
+      u" write ", u" wrote ", u" order ", u" ordered ", u" request ", u" requested ", u" demand ", u" demanded ",
+      u" hope ", u" hoped ", u" wish ", u" wished ", u" know ", u" knew ", u" think ", u" thought "};
+  for (const std::u16string_view word : kReporting)
+    if (before.find(word) != std::u16string::npos) return false;
+  const std::u16string t = vrn::Trim(translation);
+  std::u16string subject;
+  std::u16string rest;
+  bool third = false;
+  for (const auto& [lead, who] : {std::pair<std::u16string_view, std::u16string_view>{u"we let's ", u"we"},
+                                  {u"let's ", u"we"}, {u"let us ", u"we"}, {u"let me ", u"I"}}) {
+    if (!t.starts_with(lead)) continue;
+    subject = who;
+    rest = t.substr(lead.size());
+    break;
+  }
+  if (subject.empty()) {
+    if (!t.starts_with(u"let ")) return false;
+    rest = t.substr(4);
+    const std::size_t blank = rest.find(u' ');
+    if (blank == std::u16string::npos) return false;
+    std::size_t verbAt = blank + 1;
+    std::u16string first = rest.substr(0, blank);
+    static constexpr std::u16string_view kDeterminers[] = {u"the", u"my", u"your", u"his", u"her", u"our", u"their",
+                                                           u"this", u"that", u"a", u"an"};
+    if (std::find(std::begin(kDeterminers), std::end(kDeterminers), first) != std::end(kDeterminers)) {
+      const std::size_t next = rest.find(u' ', verbAt);
+      if (next == std::u16string::npos) return false;
+      verbAt = next + 1;
+    }
+    subject = rest.substr(0, verbAt - 1);
+    rest = rest.substr(verbAt);
+    static constexpr std::u16string_view kObjectToSubject[][2] = {
+        {u"him", u"he"}, {u"her", u"she"}, {u"them", u"they"}, {u"it", u"it"}, {u"you", u"you"}};
+    bool pronoun = false;
+    for (const auto& pair : kObjectToSubject)
+      if (subject == pair[0]) {
+        subject = pair[1];
+        pronoun = true;
+      }
+    const std::u16string head = subject.substr(subject.rfind(u' ') + 1);
+    third = pronoun ? (subject == u"he" || subject == u"she" || subject == u"it")
+                    : !(head.ends_with(u"s") || head == u"children" || head == u"people" || head == u"men" ||
+                        head == u"women");
+  }
+  if (rest.empty()) return false;
+  std::u16string verb;
+  if (rest.starts_with(u"not ")) {
+    verb = (third ? u"does not " : u"do not ") + rest.substr(4);
+  } else if (third) {
+    const std::size_t blank = rest.find(u' ');
+    verb = azen::EnThirdPerson(rest.substr(0, blank)) + (blank == std::u16string::npos ? u"" : rest.substr(blank));
+  } else {
+    verb = rest;
+  }
+  translation = subject + u" " + verb;
+  return true;
+}
+
+// The same inside one clause's English ("come quickly that let's reach on time").
+void purposeOfADeedInside(std::u16string& english) {
+  static constexpr std::u16string_view kThat = u" that ";
+  for (std::size_t at = english.find(kThat); at != std::u16string::npos; at = english.find(kThat, at + 1)) {
+    const std::u16string before = english.substr(0, at);
+    std::size_t from = at + kThat.size();
+    while (from < english.size() && (english[from] == u',' || english[from] == u' ')) ++from;
+    std::u16string after = english.substr(from);
+    if (!purposeOfADeed(before, after)) continue;
+    english = before + u" so that " + after;
+    return;
+  }
+}
+
 // "Mən soruşdum ki, o haradadır." (I asked where he was): after a verb of asking,
 // knowing, saying or seeing the "ki" clause with a question word is the indirect
 // question, its question word first and the statement's order after it ("he is where"
@@ -838,6 +920,7 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     azen::TranslateAzEnFragment(State.AzEnSentence, translation);
     azen::BackshiftReportedInside(translation);
     infinitiveAfterDecidingInside(translation);
+    purposeOfADeedInside(translation);
     return called + leadIn + translation;
   }
   const std::size_t last = State.SentenceClauses.size() - 1;
@@ -899,6 +982,10 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
         (wishAfterWant(previousEnglish, translation) || infinitiveAfterDeciding(previousEnglish, translation) ||
          questionAfterAsk(previousEnglish, translation)))
       english.resize(english.size() - that.size());
+    else if (i > 0 && i - 1 < State.ClauseSeparators.size() && leadIn.empty() &&
+             State.ClauseSeparators[i - 1] == azen::kThatClauseSeparator && english.ends_with(that) &&
+             purposeOfADeed(previousEnglish, translation))
+      english.insert(english.size() - that.size(), u" so");
     // What was said, asked or known in the past moves back its tense ("O dedi ki, sabah
     // gələcək." He said that he would come tomorrow).
     if (i > 0 && i - 1 < State.ClauseSeparators.size() && leadIn.empty() &&
@@ -911,6 +998,7 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     } else {
       azen::BackshiftReportedInside(translation);
       infinitiveAfterDecidingInside(translation);
+      purposeOfADeedInside(translation);
     }
     previousEnglish = leadIn + translation;
     State.ClauseAfterAnd = false;
