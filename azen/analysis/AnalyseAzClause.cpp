@@ -42,6 +42,7 @@ constexpr Step kLexicalPasses[] = {
     {"sentence-final perfect", passes::sentenceFinalPerfect},
     {"segment placeholders", passes::segmentPlaceholders},
     {"reduplicated converbs", passes::reduplicatedConverbs},
+    {"converbs of manner", passes::mannerConverbs},
     {"backslash names", passes::backslashNames},
     // Before the first name joins its surname.
     {"first names that are also words", passes::namesThatAreWords},

@@ -219,6 +219,7 @@ void ablativePronouns(ClauseView& c);
 void comparedAdverbs(ClauseView& c);
 // A converb said twice with its hyphen ("gülə-gülə") is the -ing of manner: laughing.
 void reduplicatedConverbs(ClauseView& c);
+void mannerConverbs(ClauseView& c);
 // "elə" right before an adjective predicate is its degree "so": "Hava elə soyuq idi ki,
 // evdə qaldıq." The weather was so cold that we stayed at home.
 void soBeforeAdjectivePredicate(ClauseView& c);
