@@ -447,6 +447,9 @@ inline constexpr vrn::AzForm kTimeEndings(" dıqda dikdə ");
 inline constexpr vrn::AzForm kTimeBeforeWord("öncə");
 inline constexpr vrn::AzForm kTimeAfterWord("sonra");
 inline constexpr vrn::AzForm kTimeSinceWord("bəri");
+// After the -(y)an participle in the dative: "until" ("Uşaqlar yatana qədər" until the
+// children fall asleep).
+inline constexpr vrn::AzForm kTimeUntilWords(" qədər dək ");
 // "kimi" after a participle with its person: "as" ("bildiyiniz kimi" as you know).
 inline constexpr vrn::AzForm kParticipleAsWord("kimi");
 // The verb that makes the -(y)ıb converb before it its object: "oxuyub bitirdi" "finished

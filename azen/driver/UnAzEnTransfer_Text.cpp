@@ -933,6 +933,11 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     asking = std::min(last, static_cast<std::size_t>(that - joiners.begin()));
   bool first = true;
   std::u16string previousEnglish;
+  // A clause of "until" before the one main clause of a statement follows it in English:
+  // "Uşaqlar yatana qədər televizora baxmırıq." We do not watch the television until the
+  // children sleep.
+  std::u16string untilClause;
+  std::u16string mainClause;
   for (std::size_t i = 0; i <= last; ++i) {
     std::u16string clause = State.SentenceClauses[i];
     const std::string separator = i < State.ClauseSeparators.size() ? State.ClauseSeparators[i] : "";
@@ -1003,8 +1008,13 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     previousEnglish = leadIn + translation;
     State.ClauseAfterAnd = false;
     State.ClauseBeforeAnother = false;
+    if (last == 1 && i == 0 && leadIn.empty() && separator == "," && vrn::Trim(translation).starts_with(u"until "))
+      untilClause = vrn::Trim(translation);
+    if (last == 1 && i == 1 && !untilClause.empty() && separator.empty() && !IsQuestionEnd(State.SentenceEnd))
+      mainClause = leadIn + translation;
     english += u" " + leadIn + translation + azen::WidenView(separator);
   }
+  if (!mainClause.empty()) english = u" " + vrn::Trim(mainClause) + u" " + untilClause;
   // A question whose last clause was empty still ends with its question mark.
   if (!State.QuestionPending.empty()) State.SentenceEnd = State.QuestionPending;
   return english;

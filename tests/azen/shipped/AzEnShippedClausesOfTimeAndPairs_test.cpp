@@ -16,6 +16,18 @@ namespace {
 
 class ShippedClausesOfTimeAndPairs : public ShippedAzEnTest {};
 
+TEST_F(ShippedClausesOfTimeAndPairs, TheAnParticipleInTheDativeBeforeQederIsAClauseOfUntil) {
+  expectTranslations({
+      {"Uşaqlar yatana qədər televizora baxmırıq.", "We do not watch the television until the children sleep."},
+      {"Sən gələnə qədər gözləyəcəyəm.", "I will wait until you come."},
+      {"Yağış dayanana qədər evdə qaldıq.", "We stayed at home until the rain stopped."},
+      {"Mən gələnə qədər gözlə.", "Wait until I come."},
+      {"Atam qayıdana qədər biz evdə olduq.", "We were at home until my father returned."},
+      // A question keeps the clause of time first.
+      {"Uşaqlar yatana qədər televizora baxmırıq?", "Until the children sleep, do we not watch the television?"},
+  });
+}
+
 TEST_F(ShippedClausesOfTimeAndPairs, OndaIsThenOutsideAHaveClauseAndAnHour) {
   expectTranslations({
       {"Mən onda kitab oxuyurdum.", "I was reading a book then."},
