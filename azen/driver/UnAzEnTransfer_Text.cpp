@@ -906,6 +906,55 @@ void eitherInside(std::u16string& english) {
   english.insert(start, u"either ");
 }
 
+// The main clause says what one may or must do, with no person of its own ("it is not
+// allowed to speak", "speaking is not allowed", "it is necessary to").
+bool impersonalMainClause(const std::u16string& english) {
+  const std::u16string t = u" " + vrn::Trim(english) + u" ";
+  return t.starts_with(u" it is ") || t.find(u" is not allowed ") != std::u16string::npos ||
+         t.find(u" is allowed ") != std::u16string::npos;
+}
+
+// An -arkən clause without a subject before such a clause is no deed of "he": its verb
+// is the -ing after "while", after the main clause ("Maşın sürərkən telefonla danışmaq
+// olmaz." It is not allowed to speak on the phone while driving a car). `clause` is the
+// Azerbaijani of the -arkən clause, `english` its English ("while he drives a car");
+// empty when the clause is none such.
+std::u16string impersonalWhileClause(const std::u16string& clause, const std::u16string& english) {
+  static constexpr std::u16string_view kWhileHe = u"while he ";
+  const std::u16string t = vrn::Trim(english);
+  if (!t.starts_with(kWhileHe)) return {};
+  // The converb closes its clause; its stem is the form without -(y)arkən.
+  std::string converb = azen::AzEnLowerCase(azen::NarrowView(vrn::Trim(clause)));
+  if (const std::size_t blank = converb.rfind(' '); blank != std::string::npos) converb.erase(0, blank + 1);
+  if (!azen::lists::WhileConverbEndings.has(converb)) return {};
+  const std::string utf8 = vrn::azToUtf8(converb);
+  std::string stem;
+  for (const std::string_view ending : {std::string_view("ərkən"), std::string_view("arkən"), std::string_view("arkan")})
+    if (utf8.ends_with(ending)) stem = utf8.substr(0, utf8.size() - ending.size());
+  if (stem.empty()) return {};
+  if (stem.size() > 1 && stem.ends_with("y")) {
+    const std::string before = stem.substr(0, stem.size() - 1);
+    for (const char* v : {"a", "ı", "o", "u", "e", "ə", "i", "ö", "ü"})
+      if (before.ends_with(v)) {
+        stem = before;
+        break;
+      }
+  }
+  azen::TSoz verb;
+  azen::AnalyseWord(vrn::azFromUtf8(stem), verb);
+  if (verb.codes != azen::codes::kVerbClass || verb.english.empty()) return {};
+  std::u16string base = verb.english;
+  base.erase(std::remove(base.begin(), base.end(), u'*'), base.end());
+  const std::u16string head = base.substr(0, base.find(u' '));
+  // The English after "while he" is the verb's third person and its words.
+  std::u16string rest = t.substr(kWhileHe.size());
+  const std::size_t verbEnd = rest.find(u' ');
+  // A verb phrase's own verb ("dərs oxu" study) is not the converb's stem: left alone.
+  if (rest.substr(0, verbEnd) != azen::EnThirdPerson(head)) return {};
+  rest = verbEnd == std::u16string::npos ? std::u16string() : rest.substr(verbEnd);
+  return u"while " + azen::EnIngForm(head) + rest;
+}
+
 // Translates the clauses of the sentence (or the sentence as one clause) and
 // returns the English with the clause prefix split off into `clausePrefix`.
 std::u16string translateClauses(std::u16string& clausePrefix) {
@@ -935,9 +984,10 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
   std::u16string previousEnglish;
   // A clause of "until" before the one main clause of a statement follows it in English:
   // "Uşaqlar yatana qədər televizora baxmırıq." We do not watch the television until the
-  // children sleep.
-  std::u16string untilClause;
+  // children sleep; so does an impersonal "while" clause (`impersonalWhileClause`).
+  std::u16string trailingClause;
   std::u16string mainClause;
+  std::u16string whileClause;
   for (std::size_t i = 0; i <= last; ++i) {
     std::u16string clause = State.SentenceClauses[i];
     const std::string separator = i < State.ClauseSeparators.size() ? State.ClauseSeparators[i] : "";
@@ -1009,12 +1059,19 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     State.ClauseAfterAnd = false;
     State.ClauseBeforeAnother = false;
     if (last == 1 && i == 0 && leadIn.empty() && separator == "," && vrn::Trim(translation).starts_with(u"until "))
-      untilClause = vrn::Trim(translation);
-    if (last == 1 && i == 1 && !untilClause.empty() && separator.empty() && !IsQuestionEnd(State.SentenceEnd))
+      trailingClause = vrn::Trim(translation);
+    if (last == 1 && i == 0 && leadIn.empty() && separator == ",") whileClause = impersonalWhileClause(clause, translation);
+    if (last == 1 && i == 1 && !whileClause.empty() && separator.empty() && impersonalMainClause(translation) &&
+        !IsQuestionEnd(State.SentenceEnd)) {
+      trailingClause = whileClause;
+      mainClause = leadIn + translation;
+    }
+    if (last == 1 && i == 1 && !trailingClause.empty() && whileClause.empty() && separator.empty() &&
+        !IsQuestionEnd(State.SentenceEnd))
       mainClause = leadIn + translation;
     english += u" " + leadIn + translation + azen::WidenView(separator);
   }
-  if (!mainClause.empty()) english = u" " + vrn::Trim(mainClause) + u" " + untilClause;
+  if (!mainClause.empty()) english = u" " + vrn::Trim(mainClause) + u" " + trailingClause;
   // A question whose last clause was empty still ends with its question mark.
   if (!State.QuestionPending.empty()) State.SentenceEnd = State.QuestionPending;
   return english;

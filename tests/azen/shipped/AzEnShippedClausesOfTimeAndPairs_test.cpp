@@ -28,6 +28,16 @@ TEST_F(ShippedClausesOfTimeAndPairs, TheAnParticipleInTheDativeBeforeQederIsACla
   });
 }
 
+TEST_F(ShippedClausesOfTimeAndPairs, AnArkenClauseBeforeAnImpersonalClauseIsTheIngAfterIt) {
+  expectTranslations({
+      {"Maşın sürərkən telefonla danışmaq olmaz.", "It is not allowed to speak on the phone while driving a car."},
+      {"Yemək yeyərkən danışmaq olmaz.", "Speaking is not allowed while eating."},
+      {"Küçədə gəzərkən siqaret çəkmək olmaz.", "Smoking is not allowed while walking in the street."},
+      // With a person of its own the main clause keeps the clause of time first.
+      {"Mən işləyərkən musiqi dinləyirəm.", "While I work, I listen to music."},
+  });
+}
+
 TEST_F(ShippedClausesOfTimeAndPairs, OndaIsThenOutsideAHaveClauseAndAnHour) {
   expectTranslations({
       {"Mən onda kitab oxuyurdum.", "I was reading a book then."},
