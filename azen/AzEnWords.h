@@ -357,6 +357,9 @@ inline constexpr vrn::AzForm kSecondPersonPronoun("sən");
 inline constexpr vrn::AzForm kThenWord("sonra");
 // "or" between the alternatives of a question, each of which it asks.
 inline constexpr vrn::AzForm kAlternativeOr("yoxsa");
+// The tail of an embedded yes-or-no question ("Bilmirəm, o gələcək, ya yox." I do not
+// know whether he will come or not), after its comma.
+inline constexpr vrn::AzForm kOrNotTails(" ya_yox yoxsa_yox ya_da_yox ");
 // The question word of the owner ("Bu kimin kitabıdır?" Whose book is this?).
 inline constexpr vrn::AzForm kWhoseWord("kimin");
 // The noun that takes the pronoun genitive code after a noun ("oneself's").

@@ -955,6 +955,20 @@ std::u16string impersonalWhileClause(const std::u16string& clause, const std::u1
   return u"while " + azen::EnIngForm(head) + rest;
 }
 
+// A clause after another that closes with ", ya yox" asks whether it is so: the tail
+// goes from `clause` and true comes back ("o sabah gələcək, ya yox" whether he will come
+// tomorrow or not).
+bool strippedOrNot(std::u16string& clause) {
+  const std::size_t comma = clause.rfind(u',');
+  if (comma == std::u16string::npos || comma == 0) return false;
+  std::string tail = azen::AzEnLowerCase(azen::NarrowView(vrn::Trim(clause.substr(comma + 1))));
+  while (!tail.empty() && (tail.back() == '.' || tail.back() == '?' || tail.back() == ' ')) tail.pop_back();
+  std::replace(tail.begin(), tail.end(), ' ', '_');
+  if (tail.empty() || azen::words::kOrNotTails.view().find(" " + tail + " ") == std::string_view::npos) return false;
+  clause = clause.substr(0, comma);
+  return true;
+}
+
 // Translates the clauses of the sentence (or the sentence as one clause) and
 // returns the English with the clause prefix split off into `clausePrefix`.
 std::u16string translateClauses(std::u16string& clausePrefix) {
@@ -980,6 +994,9 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
   if (const auto that = std::find(joiners.begin(), joiners.end(), azen::kThatClauseSeparator);
       that != joiners.end())
     asking = std::min(last, static_cast<std::size_t>(that - joiners.begin()));
+  const auto separatorOf = [&](std::size_t i) {
+    return i < State.ClauseSeparators.size() ? State.ClauseSeparators[i] : std::string();
+  };
   bool first = true;
   std::u16string previousEnglish;
   // A clause of "until" before the one main clause of a statement follows it in English:
@@ -990,7 +1007,7 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
   std::u16string whileClause;
   for (std::size_t i = 0; i <= last; ++i) {
     std::u16string clause = State.SentenceClauses[i];
-    const std::string separator = i < State.ClauseSeparators.size() ? State.ClauseSeparators[i] : "";
+    std::string separator = separatorOf(i);
     // A clause that was merged into the next (or held nothing) still gives its joiner:
     // the conjunction it stands for opens no clause text.
     if (clause.empty()) {
@@ -1018,12 +1035,26 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     first = false;
     azen::CommaPieces(clause, leadIn);
     leadIn = called + leadIn;
+    bool whether = i > 0 && strippedOrNot(clause);
+    // The split may cut the tail off as a clause of its own ("qatar gecikdi" "ya yox").
+    if (i > 0 && i < last && !whether) {
+      std::u16string next = u"-, " + State.SentenceClauses[i + 1];
+      if (strippedOrNot(next) && next == u"-") {
+        whether = true;
+        State.SentenceClauses[i + 1].clear();
+        separator.clear();
+      }
+    }
     State.AzEnSentence = clause;
     State.ClauseAfterAnd = i > 0 && i - 1 < State.ClauseSeparators.size() &&
                            (State.ClauseSeparators[i - 1] == azen::kAndClauseSeparator ||
                             State.ClauseSeparators[i - 1] == azen::kCommaAndClauseSeparator);
     State.ClauseBeforeAnother = i != last;
     azen::TranslateAzEnFragment(State.AzEnSentence, translation);
+    if (whether && !vrn::Trim(translation).empty()) {
+      translation = u"whether " + vrn::Trim(translation) + u" or not";
+      if (english.ends_with(u",")) english.pop_back();
+    }
     if (State.ClauseAfterAnd && leadIn.empty() && !IsQuestionEnd(State.SentenceEnd) && State.QuestionPending.empty())
       dropSharedSubject(previousEnglish, clause, translation);
     if (i > 0 && leadIn.empty() && !State.ClauseAfterAnd)

@@ -38,6 +38,17 @@ TEST_F(ShippedClausesOfTimeAndPairs, AnArkenClauseBeforeAnImpersonalClauseIsTheI
   });
 }
 
+TEST_F(ShippedClausesOfTimeAndPairs, AClauseClosingWithYaYoxAsksWhetherItIsSo) {
+  expectTranslations({
+      {"Bilmirəm, o sabah gələcək, ya yox.", "I do not know whether he will come tomorrow or not."},
+      {"Bilmirəm, qatar gecikdi, ya yox.", "I do not know whether the train was late or not."},
+      {"Soruş, onlar gəlirlər, ya yox.", "Ask whether they are coming or not."},
+      {"Bilmək istəyirəm, sən gələcəksən, yoxsa yox.", "I want to know whether you will come or not."},
+      // Two alternatives stay a question of their own.
+      {"Sən gələcəksən, yoxsa mən gəlim?", "Will you come, or shall I come?"},
+  });
+}
+
 TEST_F(ShippedClausesOfTimeAndPairs, OndaIsThenOutsideAHaveClauseAndAnHour) {
   expectTranslations({
       {"Mən onda kitab oxuyurdum.", "I was reading a book then."},
