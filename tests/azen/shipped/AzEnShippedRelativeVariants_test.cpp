@@ -126,6 +126,14 @@ TEST_F(ShippedRelativeVariants, AThingThatGoesSomewhereGoesThereNow) {
   });
 }
 
+TEST_F(ShippedRelativeVariants, InAdvanceAfterAnOrderWithARelativeObject) {
+  expectTranslations({
+      {"Gələcəyin günü mənə əvvəlcədən de.", "Tell me the day when you will come in advance."},
+      {"Mənə əvvəlcədən zəng et.", "Call me in advance."},
+      {"Biz biletləri əvvəlcədən aldıq.", "We bought the tickets in advance."},
+  });
+}
+
 TEST_F(ShippedRelativeVariants, StoppingBesideAPlaceIsStandingThere) {
   expectTranslations({
       {"Qadın qapının yanında dayanır.", "The woman stands beside the door."},
