@@ -164,6 +164,61 @@ std::u16string_view differenceDegree(const ClauseView& c, int j) {
 
 }  // namespace
 
+// The ablative of a place's "-dakı" (the one in that place) compared with the thing
+// the clause says of another place is that thing there: "Kənddə həyat şəhərdəkindən
+// daha sakitdir." Life in the village is calmer than in the city. The place goes into
+// the comparative ("calmer than in the city"); the other place right before the bare
+// subject that opens the clause is the subject's ("life in the village").
+std::u16string placeOf(const ClauseView& c, int i) {
+  const std::u16string place = kit::withoutStars(c.en(i));
+  const bool name = place.size() > 1 && place[0] >= u'A' && place[0] <= u'Z';
+  return (name ? u"in " : u"in the ") + place;
+}
+
+void comparedThingInAPlace(ClauseView& c) {
+  const std::string tail =
+      std::string(codes::kCase079) + std::string(codes::kCode058) + std::string(codes::kCase005);
+  for (int i = 3; i < c.n(); ++i) {
+    const std::string& cs = c.codes(i);
+    if (classOf(cs) != codes::kNounClass || kit::tailAfter(cs, codes::kNounClass.size()) != tail) continue;
+    // Before the adjective predicate that ends the clause, "daha" and a degree word aside.
+    int k = i + 1;
+    while (k < c.n() && (lists::MoreWord.has(AzEnLowerCase(c.word(k))) || !differenceDegree(c, k).empty())) ++k;
+    if (k != c.n() || classOf(c.codes(k)) != codes::kAttributeClass ||
+        !kit::hasSuffixCode(c.codes(k), codes::kPredicateForm))
+      continue;
+    // The place and the subject open the clause: "Kənddə həyat". (A plural subject is
+    // left alone: the plural rows would inflect the place after it.)
+    const int place = i - 2, subject = i - 1;
+    if (place != 1 || c.commaAfter(place) || c.commaAfter(subject) || c.codes(subject) != codes::kNounClass ||
+        classOf(c.codes(place)) != codes::kNounClass ||
+        kit::tailAfter(c.codes(place), codes::kNounClass.size()) != codes::kCase079)
+      continue;
+    std::u16string subjectEn = vrn::ReplaceAll(kit::withoutStars(c.en(subject)), u"#", u"");
+    while (subjectEn.starts_with(u" ")) subjectEn.erase(0, 1);
+    if (subjectEn.starts_with(u"the ")) subjectEn.erase(0, 4);
+    c.setEn(subject, subjectEn + u" " + placeOf(c, place));
+    c.setWord(subject, c.word(place) + " " + c.word(subject));
+    passes::setFlagDigit(c, subject, codes::kArticleFlagDigit, codes::kKindArticleDigit);
+    std::u16string degree;
+    std::string between;
+    for (int j = i + 1; j < k; ++j) {
+      if (!differenceDegree(c, j).empty()) degree = std::u16string(differenceDegree(c, j)) + u" ";
+      between += c.word(j) + " ";
+    }
+    const std::u16string compared = degree +
+        (c.pastForm(k).empty() ? u"more " + c.en(k) : WidenView(c.pastForm(k))) + u" than " + placeOf(c, i);
+    c.arrays().pastForms.set(k, NarrowView(compared));
+    c.setEn(k, compared);
+    c.setWord(k, c.word(i) + " " + between + c.word(k));
+    for (int j = i + 1; j < k; ++j) c.clear(j);
+    c.clear(i);
+    c.clear(place);
+    c.compact();
+    return;
+  }
+}
+
 // A degree word (and "daha" after it) between the ablative and the adjective predicate
 // that ends the clause says by how much the two differ: "Bakı Gəncədən xeyli (daha)
 // böyükdür." Baku is much bigger than Ganja, "Bu kitab o kitabdan bir az maraqlıdır."
@@ -171,6 +226,7 @@ std::u16string_view differenceDegree(const ClauseView& c, int j) {
 // comparative into the adjective's slot, which the rule below then compares with the
 // ablative.
 void degreeOfDifference(ClauseView& c) {
+  comparedThingInAPlace(c);
   bool cleared = false;
   for (int i = 1; i + 2 <= c.n(); ++i) {
     if (!hasCaseSuffix005(c, i) || c.commaAfter(i)) continue;

@@ -46,6 +46,14 @@ TEST_F(ShippedComparison, ADegreeBetweenTheAblativeAndTheAdjectiveSaysByHowMuch)
   });
 }
 
+TEST_F(ShippedComparison, TheThingInAnotherPlaceComparesWithTheThingInThisPlace) {
+  expectTranslations({
+      {"Kənddə həyat şəhərdəkindən daha sakitdir.", "The life in the village is calmer than in the city."},
+      {"Bakıda hava Gəncədəkindən xeyli istidir.", "The weather in Baku is much hotter than in Ganja."},
+      {"Kənddə hava şəhərdəkindən bir az soyuq idi.", "The weather in the village was a little colder than in the city."},
+  });
+}
+
 TEST_F(ShippedComparison, CoordinatedPredicatesAreComparedTogether) {
   expectTranslations({
       {"Bu kitab o kitabdan daha maraqlı və daha gözəldir.",
