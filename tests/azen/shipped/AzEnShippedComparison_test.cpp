@@ -114,6 +114,8 @@ TEST_F(ShippedComparison, LastAndNextBeforeAPeriodInACaseAreNoRelativeClause) {
       {"Gələn ildən başlayaraq işləyəcəyəm.", "I will work starting from next year."},
       {"Keçən il Bakıya getdik.", "We went to Baku last year."},
       {"Gələn həftə gələcəyəm.", "I will come next week."},
+      {"Keçən həftədən bəri xəstəyəm.", "I am ill since last week."},
+      {"Gələn həftəyə qədər gözlə.", "Wait until next week."},
   });
 }
 
