@@ -377,6 +377,9 @@ inline constexpr vrn::AzForm kSecondPersonPronoun("sən");
 inline constexpr vrn::AzForm kThenWord("sonra");
 // "or" between the alternatives of a question, each of which it asks.
 inline constexpr vrn::AzForm kAlternativeOr("yoxsa");
+// The tail of an embedded yes-or-no question ("Bilmirəm, o gələcək, ya yox." I do not
+// know whether he will come or not), after its comma.
+inline constexpr vrn::AzForm kOrNotTails(" ya_yox yoxsa_yox ya_da_yox ");
 // The question word of the owner ("Bu kimin kitabıdır?" Whose book is this?).
 inline constexpr vrn::AzForm kWhoseWord("kimin");
 // The noun that takes the pronoun genitive code after a noun ("oneself's").
@@ -470,6 +473,9 @@ inline constexpr vrn::AzForm kTimeEndings(" dıqda dikdə ");
 inline constexpr vrn::AzForm kTimeBeforeWord("öncə");
 inline constexpr vrn::AzForm kTimeAfterWord("sonra");
 inline constexpr vrn::AzForm kTimeSinceWord("bəri");
+// After the -(y)an participle in the dative: "until" ("Uşaqlar yatana qədər" until the
+// children fall asleep).
+inline constexpr vrn::AzForm kTimeUntilWords(" qədər dək ");
 // "kimi" after a participle with its person: "as" ("bildiyiniz kimi" as you know).
 inline constexpr vrn::AzForm kParticipleAsWord("kimi");
 // The verb that makes the -(y)ıb converb before it its object: "oxuyub bitirdi" "finished

@@ -42,6 +42,7 @@ constexpr Step kLexicalPasses[] = {
     {"sentence-final perfect", passes::sentenceFinalPerfect},
     {"segment placeholders", passes::segmentPlaceholders},
     {"reduplicated converbs", passes::reduplicatedConverbs},
+    {"converbs of manner", passes::mannerConverbs},
     {"backslash names", passes::backslashNames},
     // Before the first name joins its surname.
     {"first names that are also words", passes::namesThatAreWords},
@@ -104,6 +105,7 @@ constexpr Step kLexicalPasses[] = {
     {"mark f", passes::markF},
     {"mark d", passes::markDBeforeVerb},
     {"superlative over all", passes::superlativeOverAll},
+    {"the degree of a difference", passes::degreeOfDifference},
     {"comparative and superlative", passes::comparativeAndSuperlative},
     {"compared predicates coordinated", passes::comparedPredicates},
     {"attribute before a pronoun", passes::attributeBeforePronoun},

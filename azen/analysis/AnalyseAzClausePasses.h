@@ -168,6 +168,7 @@ void namedAfter(ClauseView& c);
 void locativePronoun(ClauseView& c);
 void superlativeOverAll(ClauseView& c);
 void comparativeAndSuperlative(ClauseView& c);
+void degreeOfDifference(ClauseView& c);
 void attributeBeforePronoun(ClauseView& c);
 void closingLexicalRewrites(ClauseView& c);
 void stillOrYet(ClauseView& c);
@@ -224,6 +225,7 @@ void ablativePronouns(ClauseView& c);
 void comparedAdverbs(ClauseView& c);
 // A converb said twice with its hyphen ("gülə-gülə") is the -ing of manner: laughing.
 void reduplicatedConverbs(ClauseView& c);
+void mannerConverbs(ClauseView& c);
 // "elə" right before an adjective predicate is its degree "so": "Hava elə soyuq idi ki,
 // evdə qaldıq." The weather was so cold that we stayed at home.
 void soBeforeAdjectivePredicate(ClauseView& c);

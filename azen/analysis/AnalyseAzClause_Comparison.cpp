@@ -151,14 +151,144 @@ void bareComparisons(ClauseView& c) {
 
 }  // namespace
 
+namespace {
+
+// The English degree of a word between the compared noun and the comparative, or empty.
+std::u16string_view differenceDegree(const ClauseView& c, int j) {
+  const std::string w = AzEnLowerCase(c.word(j));
+  if (lists::MuchBeforeComparative.has(w)) return u"much";
+  if (lists::ALittleBeforeComparative.has(w)) return u"a little";
+  if (lists::FarBeforeComparative.has(w)) return u"far";
+  return {};
+}
+
+}  // namespace
+
+// The ablative of a place's "-dakı" (the one in that place) compared with the thing
+// the clause says of another place is that thing there: "Kənddə həyat şəhərdəkindən
+// daha sakitdir." Life in the village is calmer than in the city. The place goes into
+// the comparative ("calmer than in the city"); the other place right before the bare
+// subject that opens the clause is the subject's ("life in the village").
+std::u16string placeOf(const ClauseView& c, int i) {
+  const std::u16string place = kit::withoutStars(c.en(i));
+  const bool name = place.size() > 1 && place[0] >= u'A' && place[0] <= u'Z';
+  return (name ? u"in " : u"in the ") + place;
+}
+
+void comparedThingInAPlace(ClauseView& c) {
+  const std::string tail =
+      std::string(codes::kCase079) + std::string(codes::kCode058) + std::string(codes::kCase005);
+  for (int i = 3; i < c.n(); ++i) {
+    const std::string& cs = c.codes(i);
+    if (classOf(cs) != codes::kNounClass || kit::tailAfter(cs, codes::kNounClass.size()) != tail) continue;
+    // Before the adjective predicate that ends the clause, "daha" and a degree word aside.
+    int k = i + 1;
+    while (k < c.n() && (lists::MoreWord.has(AzEnLowerCase(c.word(k))) || !differenceDegree(c, k).empty())) ++k;
+    if (k != c.n() || classOf(c.codes(k)) != codes::kAttributeClass ||
+        !kit::hasSuffixCode(c.codes(k), codes::kPredicateForm))
+      continue;
+    // The place and the subject open the clause: "Kənddə həyat". (A plural subject is
+    // left alone: the plural rows would inflect the place after it.)
+    const int place = i - 2, subject = i - 1;
+    if (place != 1 || c.commaAfter(place) || c.commaAfter(subject) || c.codes(subject) != codes::kNounClass ||
+        classOf(c.codes(place)) != codes::kNounClass ||
+        kit::tailAfter(c.codes(place), codes::kNounClass.size()) != codes::kCase079)
+      continue;
+    std::u16string subjectEn = vrn::ReplaceAll(kit::withoutStars(c.en(subject)), u"#", u"");
+    while (subjectEn.starts_with(u" ")) subjectEn.erase(0, 1);
+    if (subjectEn.starts_with(u"the ")) subjectEn.erase(0, 4);
+    c.setEn(subject, subjectEn + u" " + placeOf(c, place));
+    c.setWord(subject, c.word(place) + " " + c.word(subject));
+    passes::setFlagDigit(c, subject, codes::kArticleFlagDigit, codes::kKindArticleDigit);
+    std::u16string degree;
+    std::string between;
+    for (int j = i + 1; j < k; ++j) {
+      if (!differenceDegree(c, j).empty()) degree = std::u16string(differenceDegree(c, j)) + u" ";
+      between += c.word(j) + " ";
+    }
+    const std::u16string compared = degree +
+        (c.pastForm(k).empty() ? u"more " + c.en(k) : WidenView(c.pastForm(k))) + u" than " + placeOf(c, i);
+    c.arrays().pastForms.set(k, NarrowView(compared));
+    c.setEn(k, compared);
+    c.setWord(k, c.word(i) + " " + between + c.word(k));
+    for (int j = i + 1; j < k; ++j) c.clear(j);
+    c.clear(i);
+    c.clear(place);
+    c.compact();
+    return;
+  }
+}
+
+// A degree word (and "daha" after it) between the ablative and the adjective predicate
+// that ends the clause says by how much the two differ: "Bakı Gəncədən xeyli (daha)
+// böyükdür." Baku is much bigger than Ganja, "Bu kitab o kitabdan bir az maraqlıdır."
+// This book is a little more interesting than that book. The degree goes before the
+// comparative into the adjective's slot, which the rule below then compares with the
+// ablative.
+void degreeOfDifference(ClauseView& c) {
+  comparedThingInAPlace(c);
+  bool cleared = false;
+  for (int i = 1; i + 2 <= c.n(); ++i) {
+    if (!hasCaseSuffix005(c, i) || c.commaAfter(i)) continue;
+    const std::string_view owner = classOf(c.codes(i));
+    if (owner != codes::kNounClass && owner != codes::kPronounClass && owner != codes::kAdverbClass) continue;
+    const int j = i + 1;
+    const std::u16string_view degree = differenceDegree(c, j);
+    const std::string_view degreeClass = classOf(c.codes(j));
+    if (degree.empty() || c.commaAfter(j) ||
+        (degreeClass != codes::kAdverbClass && degreeClass != codes::kAttributeClass))
+      continue;
+    int k = j + 1;
+    const bool more = lists::MoreWord.has(AzEnLowerCase(c.word(k))) && !c.commaAfter(k);
+    if (more) ++k;
+    if (k != c.n() || classOf(c.codes(k)) != codes::kAttributeClass ||
+        !kit::hasSuffixCode(c.codes(k), codes::kPredicateForm) ||
+        lists::AblativeComplementAdjectives.has(AzEnLowerCase(c.stem(k))))
+      continue;
+    const std::u16string compared =
+        std::u16string(degree) + u" " + (c.pastForm(k).empty() ? u"more " + c.en(k) : WidenView(c.pastForm(k)));
+    // The comparative the later rules say of the adjective.
+    c.arrays().pastForms.set(k, NarrowView(compared));
+    c.setEn(k, compared);
+    c.setWord(k, c.word(j) + " " + (more ? c.word(j + 1) + " " : std::string()) + c.word(k));
+    c.clear(j);
+    if (more) c.clear(j + 1);
+    cleared = true;
+  }
+  if (cleared) c.compact();
+}
+
+namespace {
+
+// The English of a compared ablative in the adverb half of the comparison: a pronoun's
+// after its "from" ("from me": me), a period named as last or next ("keçən ildən" last
+// year) or a person's name as it is; empty for any other noun, whose article and owner the
+// combination rules give.
+std::u16string comparedAblative(const ClauseView& c, int i) {
+  const std::u16string& from = c.en(i);
+  if (classOf(c.codes(i)) == codes::kPronounClass) {
+    const std::size_t blank = from.find(u' ');
+    return blank == std::u16string::npos ? std::u16string() : from.substr(blank + 1);
+  }
+  if (classOf(c.codes(i)) != codes::kNounClass) return {};
+  const std::u16string own = kit::withoutStars(from);
+  if (own.starts_with(u"last ") || own.starts_with(u"next ")) return own;
+  if (kit::namesAPerson(c, i) && !own.empty() && own[0] >= u'A' && own[0] <= u'Z') return own;
+  return {};
+}
+
+}  // namespace
+
 // The adverb half of the comparison without a comparison word, once the pronoun's
-// ablative reads "from me": "məndən gözəl yazırsan" you write more beautifully than me.
+// ablative reads "from me": "məndən gözəl yazırsan" you write more beautifully than me;
+// a name or a period in the ablative compares as well ("Əlidən çox işləyirəm" I work
+// more than Ali, "keçən ildən daha çox işlədim" I worked more than last year).
 void comparedAdverbs(ClauseView& c) {
   bool cleared = false;
   // "daha" between them says again what the adverb's comparative says: "ondan daha çox
   // işləyirik" we work more than him.
   for (int i = 1; i + 2 < c.n(); ++i) {
-    if (hasCaseSuffix005(c, i) && !c.commaAfter(i) && classOf(c.codes(i)) == codes::kPronounClass &&
+    if (hasCaseSuffix005(c, i) && !c.commaAfter(i) && !comparedAblative(c, i).empty() &&
         lists::ComparisonWords.has(AzEnLowerCase(c.word(i + 1))) && !c.commaAfter(i + 1) &&
         c.codes(i + 2) == codes::kAdverbClass && classOf(c.codes(i + 3)) == codes::kVerbClass) {
       c.setWord(i + 2, c.word(i + 1) + " " + c.word(i + 2));
@@ -175,11 +305,15 @@ void comparedAdverbs(ClauseView& c) {
     // of a manner ("ingiliscə məndən yaxşı danışır" speaks English better than me);
     // "çox" there stays the verb's ("məndən çox danışır" talks about me a lot).
     const bool manner = from.starts_with(u"about ") && !lists::SelfComparingWords.has(AzEnLowerCase(c.stem(j)));
-    if (!hasCaseSuffix005(c, i) || c.commaAfter(i) || classOf(c.codes(i)) != codes::kPronounClass ||
+    const bool pronoun = classOf(c.codes(i)) == codes::kPronounClass;
+    if (!hasCaseSuffix005(c, i) || c.commaAfter(i) || comparedAblative(c, i).empty() ||
         c.codes(j) != codes::kAdverbClass || c.commaAfter(j) || classOf(c.codes(j + 1)) != codes::kVerbClass ||
-        !(from.starts_with(u"from ") || manner) || lists::AblativeComplementAdjectives.has(AzEnLowerCase(c.stem(j))))
+        (pronoun && !(from.starts_with(u"from ") || manner)) ||
+        // Beside a period only the words of amount compare.
+        (!pronoun && !kit::namesAPerson(c, i) && !lists::SelfComparingWords.has(AzEnLowerCase(c.word(j)))) ||
+        lists::AblativeComplementAdjectives.has(AzEnLowerCase(c.stem(j))))
       continue;
-    c.setEn(j, adverbComparative(c, j) + u" than " + from.substr(from.find(u' ') + 1));
+    c.setEn(j, adverbComparative(c, j) + u" than " + comparedAblative(c, i));
     c.setWord(j, c.word(i) + " " + c.word(j));
     c.clear(i);
     cleared = true;

@@ -115,7 +115,35 @@ bool timeBeforeSubjectAndPredicate(const ClauseView& c, int i) {
 
 }  // namespace
 
+namespace {
+
+// "keçən" or "gələn" before a period in a case is "last" or "next", not a relative
+// clause ("the year which passes"): the period keeps its case, which says the rest
+// ("keçən ildən bəri" since last year, "gələn ayın sonunda" at the end of next month).
+void qualifiedPeriodsInACase(ClauseView& c) {
+  bool cleared = false;
+  for (int i = 1; i < c.n(); ++i) {
+    const std::string qualifier = AzEnLowerCase(c.word(i));
+    const bool last = lists::LastQualifier.has(qualifier);
+    if ((!last && !lists::NextQualifiers.has(qualifier)) || c.commaAfter(i)) continue;
+    const int j = i + 1;
+    if (classOf(c.codes(j)) != codes::kNounClass || !kit::hasSuffixCodes(c.codes(j)) ||
+        !lists::QualifiedPeriodStems.has(AzEnLowerCase(c.stem(j))))
+      continue;
+    c.setEn(j, std::u16string(last ? u"last " : u"next ") + kit::withoutStars(c.en(j)));
+    c.setWord(j, c.word(i) + " " + c.word(j));
+    // "last" and "next" take the place of its case's "the".
+    passes::setFlagDigit(c, j, codes::kArticleFlagDigit, codes::kKindArticleDigit);
+    c.clear(i);
+    cleared = true;
+  }
+  if (cleared) c.compact();
+}
+
+}  // namespace
+
 void azen::passes::timeQualifiers(ClauseView& c) {
+  qualifiedPeriodsInACase(c);
   kit::walk(1, c.n(), [&](int i) {
     const std::string qualifier = AzEnLowerCase(c.word(i));
     if (!lists::TimeQualifierWords.has(qualifier)) return false;

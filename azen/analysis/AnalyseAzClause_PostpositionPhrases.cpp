@@ -98,7 +98,9 @@ std::u16string nounPhrase(const ClauseView& c, int start, int i, std::u16string_
   if (counted && kit::tailAfter(c.codes(i), 3).find(k::kPlural) == std::string_view::npos) noun = nounPlural(c, i);
   const bool name = !noun.empty() && noun[0] >= u'A' && noun[0] <= u'Z';
   if (!determiner.empty()) return std::u16string(determiner) + u" " + words + noun;
-  const bool article = classOf(c.codes(i)) == k::kNounClass && !determined && !name;
+  // A noun whose case takes no "the" ("keçən həftədən bəri" since last week).
+  const bool bare = c.flag(i, k::kArticleFlagDigit) == k::kKindArticleDigit;
+  const bool article = classOf(c.codes(i)) == k::kNounClass && !determined && !name && !bare;
   return (article ? u"the " : u"") + words + noun;
 }
 

@@ -205,13 +205,16 @@ std::u16string inflected(const std::u16string& english, const std::string& irreg
 // The relative clause's verb: the -dığ- participle tells of a past deed, -acağ- of
 // one to come ("which I will read"); the -an participle of a state in the present,
 // except the verbs of coming and going, whose participle names the one who came
-// ("gələn adam" "the man who came").
+// ("gələn adam" "the man who came"); a road or a vehicle that goes somewhere goes there
+// now ("Məktəbə gedən yol" the road which goes to the school).
 std::u16string relativeVerb(const ClauseView& c, int i, const ParticipleForm& form, bool thirdPerson,
-                           bool pastContext = false) {
+                           bool pastContext = false, bool thing = false) {
   const std::u16string& english = c.en(i);
   if (form.kind == Participle::ToBeDone) return (form.negated ? u"will not " : u"will ") + kit::withoutStars(english);
+  const std::string stem = AzEnLowerCase(c.stem(i));
   const bool past =
-      form.kind == Participle::Done || pastContext || lists::ArrivalVerbStems.has(AzEnLowerCase(c.stem(i))) ||
+      form.kind == Participle::Done || pastContext ||
+      (lists::ArrivalVerbStems.has(stem) && !(thing && lists::LeadingVerbStems.has(stem))) ||
       lists::ChangeOverVerbStems.has(AzEnLowerCase(c.stem(i)));
   const VerbParts parts = verbParts(english);
   if (parts.verb == u"be") {
@@ -548,7 +551,7 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
     // someone is like.)
     const bool deedInThePast = form.kind == Participle::Doing && !form.negated && person && pastAfter(c, head) &&
                                !lists::LastingVerbStems.has(AzEnLowerCase(c.stem(i)));
-    clause = (person ? u"who " : u"which ") + relativeVerb(c, i, form, !pluralHead, deedInThePast);
+    clause = (person ? u"who " : u"which ") + relativeVerb(c, i, form, !pluralHead, deedInThePast, !person);
   }
   for (const auto& part : pronouns) clause += u" " + part;
   for (const auto& part : others) clause += u" " + part;

@@ -487,7 +487,10 @@ bool standsSomewhere(const ClauseView& c, int v) {
   const std::string& cs = c.codes(v);
   if (cs.size() != 6 || !kit::suffixCodesHoldAny(cs, " 011 022 ")) return false;
   for (int i = senseClauseStart(c, v); i < v; ++i)
-    if (classOf(c.codes(i)) == k::kNounClass && endsInCase(c, i, k::kCase079)) return true;
+    if ((classOf(c.codes(i)) == k::kNounClass && endsInCase(c, i, k::kCase079)) ||
+        // A place said with a postposition ("qapının yanında" beside the door).
+        (classOf(c.codes(i)) == k::kPostpositionClass && lists::PlacePostpositions.has(AzEnLowerCase(c.word(i)))))
+      return true;
   return false;
 }
 

@@ -1725,4 +1725,43 @@ void reduplicatedConverbs(ClauseView& c) {
   }
 }
 
+// An -araq converb of a verb without an object, right after the subject (or opening the
+// clause), tells how the deed after its complements is done, as the doubled converb
+// does: "Qız gülərək otağa girdi." The girl entered the room laughing; "Uşaq ağlayaraq
+// evə qaçdı." The child ran home crying. Its English -ing goes after the verb's
+// complements as an adverb of manner.
+void mannerConverbs(ClauseView& c) {
+  const int n = c.n();
+  if (n < 3 || classOf(c.codes(n)) != codes::kVerbClass || !kit::hasSuffixCodes(c.codes(n))) return;
+  for (int i = 1; i + 1 < n; ++i) {
+    if (c.codes(i) != codes::kVerbIngConverb || c.commaAfter(i) || c.word(i).find(' ') != std::string::npos)
+      continue;
+    // A verb that may take an object takes the bare noun before it ("Kitab oxuyaraq
+    // yatdım." I slept reading a book); after a person or a pronoun it has none.
+    if (c.flag(i, codes::kObjectFlagDigit) == '1' &&
+        (i == 1 || !(kit::namesAPerson(c, i - 1) || c.codes(i - 1) == codes::kPronounClass)))
+      continue;
+    if (i > 1) {
+      const std::string& before = c.codes(i - 1);
+      const std::string_view cls = classOf(before);
+      const bool subject = (cls == codes::kNounClass || cls == codes::kPronounClass) &&
+                           (!kit::hasSuffixCodes(before) || kit::tailAfter(before, 3) == codes::kPlural);
+      if (!subject && before != codes::kAdverbClass && !c.commaAfter(i - 1)) continue;
+    }
+    std::u16string english = kit::withoutStars(c.en(i));
+    const std::size_t from = english.find_first_not_of(u' ');
+    const std::size_t to = english.find_last_not_of(u' ');
+    if (from == std::u16string::npos) continue;
+    english = english.substr(from, to - from + 1);
+    const std::size_t blank = english.find(u' ');
+    const std::u16string head = english.substr(0, blank);
+    if (!head.ends_with(u"ing"))
+      english = EnIngForm(head) + (blank == std::u16string::npos ? std::u16string() : english.substr(blank));
+    c.setEn(i, english);
+    c.setCodes(i, codes::kAdverbClass);
+    c.setSuffixCodes(i, {});
+    c.setFlags(i, std::string(codes::kUnknownWordFlags.size(), '0'));
+  }
+}
+
 }  // namespace azen::passes

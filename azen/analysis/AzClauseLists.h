@@ -148,6 +148,9 @@ inline constexpr vrn::AzForm kTimeUnitWordsText(
     "axşamı gecə gecəni saat saatda dəqiqə dəfə yay yayı qış qışı yaz yazı payız payızı "
     "dəfə bazar ");
 inline constexpr vrn::AzForm kLastQualifierText(" keçən ötən ");
+// The periods "keçən" (last) and "gələn" (next) name in any case: "keçən ildən" than
+// last year, "gələn ayın sonunda" at the end of next month.
+inline constexpr vrn::AzForm kQualifiedPeriodStemsText(" həftə ay il yay qış yaz payız əsr ");
 inline constexpr vrn::AzForm kEveryQualifierText(" hər ");
 inline constexpr vrn::AzForm kNextQualifiersText(" gələn gələcək ");
 inline constexpr vrn::AzForm kThisQualifierText(" bu ");
@@ -190,6 +193,7 @@ inline constexpr WordList EmphasisParticles{kEmphasisParticlesText.view(), Match
 inline constexpr WordList TimeQualifierWords{kTimeQualifierWordsText.view(), Match::Whole};
 inline constexpr WordList TimeUnitWords{kTimeUnitWordsText.view(), Match::Whole};
 inline constexpr WordList LastQualifier{kLastQualifierText.view(), Match::Whole};
+inline constexpr WordList QualifiedPeriodStems{kQualifiedPeriodStemsText.view(), Match::Whole};
 inline constexpr WordList EveryQualifier{kEveryQualifierText.view(), Match::Equal};
 inline constexpr WordList NextQualifiers{kNextQualifiersText.view(), Match::Whole};
 inline constexpr WordList ThisQualifier{kThisQualifierText.view(), Match::Equal};
@@ -412,6 +416,13 @@ inline constexpr vrn::AzForm kComparisonWordsText(
 // adjective of the list above compares only with such a noun; without one it is an
 // attribute ("Bakı böyük şəhərdir." "Baku is a big city.").
 inline constexpr vrn::AzForm kSelfComparingWordsText(" daha çox az artıq ");
+// The degree of a difference between the compared noun in the ablative and the
+// adjective that compares with it: "Bakı Gəncədən xeyli böyükdür." Baku is much bigger
+// than Ganja; "Sən məndən azca hündürsən." You are a little taller than me.
+inline constexpr vrn::AzForm kMuchBeforeComparativeText(" xeyli çox ");
+inline constexpr vrn::AzForm kALittleBeforeComparativeText(" azca ");
+inline constexpr vrn::AzForm kFarBeforeComparativeText(" qat-qat ");
+inline constexpr vrn::AzForm kMoreWordText(" daha ");
 inline constexpr vrn::AzForm kDegreeWordsAText(" təxminən təqribən ");
 inline constexpr vrn::AzForm kDegreeWordsBText(" çox az xeyli lap olduqca ");
 // Searched as plain text: the last three letters of a noun anywhere in it.
@@ -425,6 +436,10 @@ inline constexpr vrn::AzForm kOrdinalDropWordsText(" ən lap ");
 
 inline constexpr WordList ComparisonWords{kComparisonWordsText.view(), Match::Whole};
 inline constexpr WordList SelfComparingWords{kSelfComparingWordsText.view(), Match::Whole};
+inline constexpr WordList MuchBeforeComparative{kMuchBeforeComparativeText.view(), Match::Whole};
+inline constexpr WordList ALittleBeforeComparative{kALittleBeforeComparativeText.view(), Match::Whole};
+inline constexpr WordList FarBeforeComparative{kFarBeforeComparativeText.view(), Match::Whole};
+inline constexpr WordList MoreWord{kMoreWordText.view(), Match::Whole};
 inline constexpr WordList DegreeWordsA{kDegreeWordsAText.view(), Match::Whole};
 inline constexpr WordList DegreeWordsB{kDegreeWordsBText.view(), Match::Whole};
 inline constexpr WordList FoldedFinalWordPrefix{kFoldedFinalWordPrefixText.view(), Match::BeginsWith};
@@ -974,6 +989,10 @@ inline constexpr WordList StateReachedStems{kStateReachedStemsText.view(), Match
 // ("gələn adam" "the man who came"); other verbs' -an participle is a present.
 inline constexpr vrn::AzForm kArrivalVerbStemsText(" gəl get ged çıx gir qayıt düş öl çat ");
 inline constexpr WordList ArrivalVerbStems{kArrivalVerbStemsText.view(), Match::Whole};
+// Of them, the verbs of going: said of a thing (a road, a bus) its -an participle is a
+// present ("Bakıya gedən qatar" the train which goes to Baku).
+inline constexpr vrn::AzForm kLeadingVerbStemsText(" get ged ");
+inline constexpr WordList LeadingVerbStems{kLeadingVerbStemsText.view(), Match::Whole};
 // Verb stems of a change that is over once it happens (breaking, getting lost,
 // falling): their -an participle in a relative clause tells the past, like coming and
 // going ("Qolu sınan oğlan" the boy whose arm broke; "İtən pişik" the cat which got lost).

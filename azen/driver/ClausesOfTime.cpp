@@ -69,7 +69,9 @@ bool azen::IsTimeRelationVerb(std::string_view codeString) {
   std::string_view tail, owner;
   if (!verbTail(codeString, tail)) return false;
   const std::string participleAn = std::string(codes::kParticipleAn) + std::string(codes::kCase005);
-  return tail == codes::kWithoutConverb || tail == participleAn || diqParticipleIn(tail, codes::kCase005, owner);
+  const std::string participleAnDative = std::string(codes::kParticipleAn) + std::string(codes::kCase003);
+  return tail == codes::kWithoutConverb || tail == participleAn || tail == participleAnDative ||
+         diqParticipleIn(tail, codes::kCase005, owner);
 }
 
 bool azen::IsWhenParticiple(std::string_view codeString) {
@@ -88,6 +90,7 @@ std::u16string_view azen::TimeRelationConjunction(std::string_view lowerWord) {
   if (lowerWord == words::kTimeAfterWord.view()) return u"after";
   if (inBlankList(words::kTimeBeforeWords.view(), lowerWord)) return u"before";
   if (lowerWord == words::kTimeSinceWord.view()) return u"since";
+  if (inBlankList(words::kTimeUntilWords.view(), lowerWord)) return u"until";
   return {};
 }
 

@@ -1,7 +1,8 @@
 // Clauses of time. A verb form in the ablative before "sonra" (after) or "əvvəl",
 // "qabaq", "öncə" (before) heads a clause of time: the participle -dıqdan ("getdikdən"),
 // the same with its owner's person ("getdiyimdən"), the participle -(y)andan
-// ("gələndən") and the negative converb -madan ("gəlmədən əvvəl", before he came: the
+// ("gələndən"), the same in the dative before "qədər" or "dək" (until: "gələnə qədər")
+// and the negative converb -madan ("gəlmədən əvvəl", before he came: the
 // negation belongs to the form, not to the meaning). The participle -dıqda
 // ("gəldikdə", "gəldiyimdə") is "when".
 //
@@ -28,8 +29,8 @@ bool IsWhenParticiple(std::string_view codes);
 // when the form names none.
 std::string_view ParticipleOwner(std::string_view codes);
 // The lower-cased word (8-bit) is a relation word after which a clause of time ends:
-// "sonra" gives "after", "əvvəl", "qabaq", "öncə" "before", "bəri" "since"; empty for
-// any other word.
+// "sonra" gives "after", "əvvəl", "qabaq", "öncə" "before", "bəri" "since", "qədər" and
+// "dək" (after the -(y)an participle in the dative) "until"; empty for any other word.
 std::u16string_view TimeRelationConjunction(std::string_view lowerWord);
 // A word of this analysis can be the subject of a clause: a personal pronoun in the
 // nominative, a noun without a case that has a possessive, or one that names a person

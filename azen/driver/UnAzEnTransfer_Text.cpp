@@ -28,6 +28,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -793,6 +794,87 @@ void perfectAsPast(std::u16string& asked) {
   }
 }
 
+// "Tez gəl ki, vaxtında çataq." (Come quickly so that we arrive on time): after any
+// other verb than one of wanting, deciding, saying or asking, the order in the "ki"
+// clause is the purpose of the deed ("let's reach" so that we reach, "let everyone
+// hear" so that everyone hears, "let him not fall" so that he does not fall). True when
+// `translation` became the clause of purpose; the "that" before it becomes "so that".
+bool purposeOfADeed(const std::u16string& previousEnglish, std::u16string& translation) {
+  const std::u16string before = u" " + vrn::Trim(previousEnglish) + u" ";
+  static constexpr std::u16string_view kReporting[] = {
+      u" say ", u" says ", u" said ", u" tell ", u" tells ", u" told ", u" ask ", u" asks ", u" asked ",
+      u" write ", u" wrote ", u" order ", u" ordered ", u" request ", u" requested ", u" demand ", u" demanded ",
+      u" hope ", u" hoped ", u" wish ", u" wished ", u" know ", u" knew ", u" think ", u" thought "};
+  for (const std::u16string_view word : kReporting)
+    if (before.find(word) != std::u16string::npos) return false;
+  const std::u16string t = vrn::Trim(translation);
+  std::u16string subject;
+  std::u16string rest;
+  bool third = false;
+  for (const auto& [lead, who] : {std::pair<std::u16string_view, std::u16string_view>{u"we let's ", u"we"},
+                                  {u"let's ", u"we"}, {u"let us ", u"we"}, {u"let me ", u"I"}}) {
+    if (!t.starts_with(lead)) continue;
+    subject = who;
+    rest = t.substr(lead.size());
+    break;
+  }
+  if (subject.empty()) {
+    if (!t.starts_with(u"let ")) return false;
+    rest = t.substr(4);
+    const std::size_t blank = rest.find(u' ');
+    if (blank == std::u16string::npos) return false;
+    std::size_t verbAt = blank + 1;
+    std::u16string first = rest.substr(0, blank);
+    static constexpr std::u16string_view kDeterminers[] = {u"the", u"my", u"your", u"his", u"her", u"our", u"their",
+                                                           u"this", u"that", u"a", u"an"};
+    if (std::find(std::begin(kDeterminers), std::end(kDeterminers), first) != std::end(kDeterminers)) {
+      const std::size_t next = rest.find(u' ', verbAt);
+      if (next == std::u16string::npos) return false;
+      verbAt = next + 1;
+    }
+    subject = rest.substr(0, verbAt - 1);
+    rest = rest.substr(verbAt);
+    static constexpr std::u16string_view kObjectToSubject[][2] = {
+        {u"him", u"he"}, {u"her", u"she"}, {u"them", u"they"}, {u"it", u"it"}, {u"you", u"you"}};
+    bool pronoun = false;
+    for (const auto& pair : kObjectToSubject)
+      if (subject == pair[0]) {
+        subject = pair[1];
+        pronoun = true;
+      }
+    const std::u16string head = subject.substr(subject.rfind(u' ') + 1);
+    third = pronoun ? (subject == u"he" || subject == u"she" || subject == u"it")
+                    : !(head.ends_with(u"s") || head == u"children" || head == u"people" || head == u"men" ||
+                        head == u"women");
+  }
+  if (rest.empty()) return false;
+  std::u16string verb;
+  if (rest.starts_with(u"not ")) {
+    verb = (third ? u"does not " : u"do not ") + rest.substr(4);
+  } else if (third) {
+    const std::size_t blank = rest.find(u' ');
+    verb = azen::EnThirdPerson(rest.substr(0, blank)) + (blank == std::u16string::npos ? u"" : rest.substr(blank));
+  } else {
+    verb = rest;
+  }
+  translation = subject + u" " + verb;
+  return true;
+}
+
+// The same inside one clause's English ("come quickly that let's reach on time").
+void purposeOfADeedInside(std::u16string& english) {
+  static constexpr std::u16string_view kThat = u" that ";
+  for (std::size_t at = english.find(kThat); at != std::u16string::npos; at = english.find(kThat, at + 1)) {
+    const std::u16string before = english.substr(0, at);
+    std::size_t from = at + kThat.size();
+    while (from < english.size() && (english[from] == u',' || english[from] == u' ')) ++from;
+    std::u16string after = english.substr(from);
+    if (!purposeOfADeed(before, after)) continue;
+    english = before + u" so that " + after;
+    return;
+  }
+}
+
 // "Mən soruşdum ki, o haradadır." (I asked where he was): after a verb of asking,
 // knowing, saying or seeing the "ki" clause with a question word is the indirect
 // question, its question word first and the statement's order after it ("he is where"
@@ -1070,6 +1152,69 @@ void eitherInside(std::u16string& english) {
   english.insert(start, u"either ");
 }
 
+// The main clause says what one may or must do, with no person of its own ("it is not
+// allowed to speak", "speaking is not allowed", "it is necessary to").
+bool impersonalMainClause(const std::u16string& english) {
+  const std::u16string t = u" " + vrn::Trim(english) + u" ";
+  return t.starts_with(u" it is ") || t.find(u" is not allowed ") != std::u16string::npos ||
+         t.find(u" is allowed ") != std::u16string::npos;
+}
+
+// An -arkən clause without a subject before such a clause is no deed of "he": its verb
+// is the -ing after "while", after the main clause ("Maşın sürərkən telefonla danışmaq
+// olmaz." It is not allowed to speak on the phone while driving a car). `clause` is the
+// Azerbaijani of the -arkən clause, `english` its English ("while he drives a car");
+// empty when the clause is none such.
+std::u16string impersonalWhileClause(const std::u16string& clause, const std::u16string& english) {
+  static constexpr std::u16string_view kWhileHe = u"while he ";
+  const std::u16string t = vrn::Trim(english);
+  if (!t.starts_with(kWhileHe)) return {};
+  // The converb closes its clause; its stem is the form without -(y)arkən.
+  std::string converb = azen::AzEnLowerCase(azen::NarrowView(vrn::Trim(clause)));
+  if (const std::size_t blank = converb.rfind(' '); blank != std::string::npos) converb.erase(0, blank + 1);
+  if (!azen::lists::WhileConverbEndings.has(converb)) return {};
+  const std::string utf8 = vrn::azToUtf8(converb);
+  std::string stem;
+  for (const std::string_view ending : {std::string_view("ərkən"), std::string_view("arkən"), std::string_view("arkan")})
+    if (utf8.ends_with(ending)) stem = utf8.substr(0, utf8.size() - ending.size());
+  if (stem.empty()) return {};
+  if (stem.size() > 1 && stem.ends_with("y")) {
+    const std::string before = stem.substr(0, stem.size() - 1);
+    for (const char* v : {"a", "ı", "o", "u", "e", "ə", "i", "ö", "ü"})
+      if (before.ends_with(v)) {
+        stem = before;
+        break;
+      }
+  }
+  azen::TSoz verb;
+  azen::AnalyseWord(vrn::azFromUtf8(stem), verb);
+  if (verb.codes != azen::codes::kVerbClass || verb.english.empty()) return {};
+  std::u16string base = verb.english;
+  base.erase(std::remove(base.begin(), base.end(), u'*'), base.end());
+  const std::u16string head = base.substr(0, base.find(u' '));
+  // The English after "while he" is the verb's third person and its words.
+  std::u16string rest = t.substr(kWhileHe.size());
+  const std::size_t verbEnd = rest.find(u' ');
+  // A verb phrase's own verb ("dərs oxu" study) is not the converb's stem: left alone.
+  if (rest.substr(0, verbEnd) != azen::EnThirdPerson(head)) return {};
+  rest = verbEnd == std::u16string::npos ? std::u16string() : rest.substr(verbEnd);
+  return u"while " + azen::EnIngForm(head) + rest;
+}
+
+// A clause after another that closes with ", ya yox" asks whether it is so: the tail
+// goes from `clause` and true comes back ("o sabah gələcək, ya yox" whether he will come
+// tomorrow or not).
+bool strippedOrNot(std::u16string& clause) {
+  const std::size_t comma = clause.rfind(u',');
+  if (comma == std::u16string::npos || comma == 0) return false;
+  std::string tail = azen::AzEnLowerCase(azen::NarrowView(vrn::Trim(clause.substr(comma + 1))));
+  while (!tail.empty() && (tail.back() == '.' || tail.back() == '?' || tail.back() == ' ')) tail.pop_back();
+  std::replace(tail.begin(), tail.end(), ' ', '_');
+  if (tail.empty() || azen::words::kOrNotTails.view().find(" " + tail + " ") == std::string_view::npos) return false;
+  clause = clause.substr(0, comma);
+  return true;
+}
+
 // Translates the clauses of the sentence (or the sentence as one clause) and
 // returns the English with the clause prefix split off into `clausePrefix`.
 std::u16string translateClauses(std::u16string& clausePrefix) {
@@ -1086,6 +1231,7 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     azen::BackshiftReportedInside(translation);
     infinitiveAfterDecidingInside(translation);
     orderAfterSayingInside(translation);
+    purposeOfADeedInside(translation);
     return called + leadIn + translation;
   }
   const std::size_t last = State.SentenceClauses.size() - 1;
@@ -1096,11 +1242,20 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
   if (const auto that = std::find(joiners.begin(), joiners.end(), azen::kThatClauseSeparator);
       that != joiners.end())
     asking = std::min(last, static_cast<std::size_t>(that - joiners.begin()));
+  const auto separatorOf = [&](std::size_t i) {
+    return i < State.ClauseSeparators.size() ? State.ClauseSeparators[i] : std::string();
+  };
   bool first = true;
   std::u16string previousEnglish;
+  // A clause of "until" before the one main clause of a statement follows it in English:
+  // "Uşaqlar yatana qədər televizora baxmırıq." We do not watch the television until the
+  // children sleep; so does an impersonal "while" clause (`impersonalWhileClause`).
+  std::u16string trailingClause;
+  std::u16string mainClause;
+  std::u16string whileClause;
   for (std::size_t i = 0; i <= last; ++i) {
     std::u16string clause = State.SentenceClauses[i];
-    const std::string separator = i < State.ClauseSeparators.size() ? State.ClauseSeparators[i] : "";
+    std::string separator = separatorOf(i);
     // A clause that was merged into the next (or held nothing) still gives its joiner:
     // the conjunction it stands for opens no clause text.
     if (clause.empty()) {
@@ -1128,12 +1283,26 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     first = false;
     azen::CommaPieces(clause, leadIn);
     leadIn = called + leadIn;
+    bool whether = i > 0 && strippedOrNot(clause);
+    // The split may cut the tail off as a clause of its own ("qatar gecikdi" "ya yox").
+    if (i > 0 && i < last && !whether) {
+      std::u16string next = u"-, " + State.SentenceClauses[i + 1];
+      if (strippedOrNot(next) && next == u"-") {
+        whether = true;
+        State.SentenceClauses[i + 1].clear();
+        separator.clear();
+      }
+    }
     State.AzEnSentence = clause;
     State.ClauseAfterAnd = i > 0 && i - 1 < State.ClauseSeparators.size() &&
                            (State.ClauseSeparators[i - 1] == azen::kAndClauseSeparator ||
                             State.ClauseSeparators[i - 1] == azen::kCommaAndClauseSeparator);
     State.ClauseBeforeAnother = i != last;
     azen::TranslateAzEnFragment(State.AzEnSentence, translation);
+    if (whether && !vrn::Trim(translation).empty()) {
+      translation = u"whether " + vrn::Trim(translation) + u" or not";
+      if (english.ends_with(u",")) english.pop_back();
+    }
     if (State.ClauseAfterAnd && leadIn.empty() && !IsQuestionEnd(State.SentenceEnd) && State.QuestionPending.empty())
       dropSharedSubject(previousEnglish, clause, translation);
     if (i > 0 && leadIn.empty() && !State.ClauseAfterAnd)
@@ -1144,14 +1313,16 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     const std::u16string that = azen::WidenView(azen::kThatClauseSeparator);
     std::u16string told;
     bool ordered = false;
-    if (i > 0 && i - 1 < State.ClauseSeparators.size() && leadIn.empty() &&
-        State.ClauseSeparators[i - 1] == azen::kThatClauseSeparator &&
-        english.ends_with(that) &&
+    const bool afterThat = i > 0 && i - 1 < State.ClauseSeparators.size() && leadIn.empty() &&
+                           State.ClauseSeparators[i - 1] == azen::kThatClauseSeparator && english.ends_with(that);
+    if (afterThat &&
         (wishAfterWant(previousEnglish, translation) || infinitiveAfterDeciding(previousEnglish, translation) ||
          questionAfterAsk(previousEnglish, translation) ||
          (ordered = orderAfterSaying(previousEnglish, clause, translation, told)))) {
       english.resize(english.size() - that.size());
       if (ordered) tellerOfOrder(english, told);
+    } else if (afterThat && purposeOfADeed(previousEnglish, translation)) {
+      english.insert(english.size() - that.size(), u" so");
     }
     // What was said, asked or known in the past moves back its tense ("O dedi ki, sabah
     // gələcək." He said that he would come tomorrow).
@@ -1167,12 +1338,25 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
       azen::BackshiftReportedInside(translation);
       infinitiveAfterDecidingInside(translation);
       orderAfterSayingInside(translation);
+      purposeOfADeedInside(translation);
     }
     previousEnglish = leadIn + translation;
     State.ClauseAfterAnd = false;
     State.ClauseBeforeAnother = false;
+    if (last == 1 && i == 0 && leadIn.empty() && separator == "," && vrn::Trim(translation).starts_with(u"until "))
+      trailingClause = vrn::Trim(translation);
+    if (last == 1 && i == 0 && leadIn.empty() && separator == ",") whileClause = impersonalWhileClause(clause, translation);
+    if (last == 1 && i == 1 && !whileClause.empty() && separator.empty() && impersonalMainClause(translation) &&
+        !IsQuestionEnd(State.SentenceEnd)) {
+      trailingClause = whileClause;
+      mainClause = leadIn + translation;
+    }
+    if (last == 1 && i == 1 && !trailingClause.empty() && whileClause.empty() && separator.empty() &&
+        !IsQuestionEnd(State.SentenceEnd))
+      mainClause = leadIn + translation;
     english += u" " + leadIn + translation + azen::WidenView(separator);
   }
+  if (!mainClause.empty()) english = u" " + vrn::Trim(mainClause) + u" " + trailingClause;
   // A question whose last clause was empty still ends with its question mark.
   if (!State.QuestionPending.empty()) State.SentenceEnd = State.QuestionPending;
   return english;

@@ -92,6 +92,19 @@ TEST_F(ShippedAdverbialClauses, ConverbSaidTwiceIsTheIngAfterTheVerbAndItsComple
   });
 }
 
+TEST_F(ShippedAdverbialClauses, AnAraqConverbAfterItsSubjectIsTheIngAfterTheVerbsComplements) {
+  expectTranslations({
+      {"Qız gülərək otağa girdi.", "The girl entered the room laughing."},
+      {"Uşaq ağlayaraq evə qaçdı.", "The child ran home crying."},
+      {"Uşaqlar oynayaraq parka getdilər.", "The children went to the park playing."},
+      {"Qızlar gülərək otağa girmədilər.", "The girls did not enter the room laughing."},
+      {"Mən gülərək ona baxdım.", "I looked at him laughing."},
+      // A bare noun before a verb that takes an object is its object.
+      {"Kitab oxuyaraq yatdım.", "I slept reading a book."},
+      {"Gələn ildən başlayaraq işləyəcəyəm.", "I will work starting from next year."},
+  });
+}
+
 TEST_F(ShippedAdverbialClauses, OrderGoesBeforeItsClauseOfAsSoonAs) {
   expectTranslations({
       {"Dərs bitən kimi evə get.", "Go home as soon as the lesson ends."},

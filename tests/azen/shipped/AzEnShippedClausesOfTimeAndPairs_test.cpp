@@ -16,6 +16,39 @@ namespace {
 
 class ShippedClausesOfTimeAndPairs : public ShippedAzEnTest {};
 
+TEST_F(ShippedClausesOfTimeAndPairs, TheAnParticipleInTheDativeBeforeQederIsAClauseOfUntil) {
+  expectTranslations({
+      {"Uşaqlar yatana qədər televizora baxmırıq.", "We do not watch the television until the children sleep."},
+      {"Sən gələnə qədər gözləyəcəyəm.", "I will wait until you come."},
+      {"Yağış dayanana qədər evdə qaldıq.", "We stayed at home until the rain stopped."},
+      {"Mən gələnə qədər gözlə.", "Wait until I come."},
+      {"Atam qayıdana qədər biz evdə olduq.", "We were at home until my father returned."},
+      // A question keeps the clause of time first.
+      {"Uşaqlar yatana qədər televizora baxmırıq?", "Until the children sleep, do we not watch the television?"},
+  });
+}
+
+TEST_F(ShippedClausesOfTimeAndPairs, AnArkenClauseBeforeAnImpersonalClauseIsTheIngAfterIt) {
+  expectTranslations({
+      {"Maşın sürərkən telefonla danışmaq olmaz.", "It is not allowed to speak on the phone while driving a car."},
+      {"Yemək yeyərkən danışmaq olmaz.", "Speaking is not allowed while eating."},
+      {"Küçədə gəzərkən siqaret çəkmək olmaz.", "Smoking is not allowed while walking in the street."},
+      // With a person of its own the main clause keeps the clause of time first.
+      {"Mən işləyərkən musiqi dinləyirəm.", "While I work, I listen to music."},
+  });
+}
+
+TEST_F(ShippedClausesOfTimeAndPairs, AClauseClosingWithYaYoxAsksWhetherItIsSo) {
+  expectTranslations({
+      {"Bilmirəm, o sabah gələcək, ya yox.", "I do not know whether he will come tomorrow or not."},
+      {"Bilmirəm, qatar gecikdi, ya yox.", "I do not know whether the train was late or not."},
+      {"Soruş, onlar gəlirlər, ya yox.", "Ask whether they are coming or not."},
+      {"Bilmək istəyirəm, sən gələcəksən, yoxsa yox.", "I want to know whether you will come or not."},
+      // Two alternatives stay a question of their own.
+      {"Sən gələcəksən, yoxsa mən gəlim?", "Will you come, or shall I come?"},
+  });
+}
+
 TEST_F(ShippedClausesOfTimeAndPairs, OndaIsThenOutsideAHaveClauseAndAnHour) {
   expectTranslations({
       {"Mən onda kitab oxuyurdum.", "I was reading a book then."},

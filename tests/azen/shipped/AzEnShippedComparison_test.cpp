@@ -31,6 +31,29 @@ TEST_F(ShippedComparison, TheNounInTheAblativeIsWhatItIsComparedWith) {
   });
 }
 
+TEST_F(ShippedComparison, ADegreeBetweenTheAblativeAndTheAdjectiveSaysByHowMuch) {
+  expectTranslations({
+      {"Bakı Gəncədən xeyli böyükdür.", "Baku is much bigger than Ganja."},
+      {"Bakı Gəncədən çox böyükdür.", "Baku is much bigger than Ganja."},
+      {"Bakı Gəncədən qat-qat böyükdür.", "Baku is far bigger than Ganja."},
+      {"Sən məndən bir az hündürsən.", "You are a little taller than me."},
+      {"Biz sizdən xeyli gəncik.", "We are much younger than you."},
+      {"Bu kitab o kitabdan bir az daha maraqlıdır.", "This book is a little more interesting than that book."},
+      {"Bu ev o evdən xeyli böyük idi.", "This house was much bigger than that house."},
+      {"Mən səndən çox böyük deyiləm.", "I am not much bigger than you."},
+      {"Bakı Gəncədən xeyli böyükdürmü?", "Is Baku much bigger than Ganja?"},
+      {"Bu gün dünəndən bir az soyuqdur.", "Today is a little colder than yesterday."},
+  });
+}
+
+TEST_F(ShippedComparison, TheThingInAnotherPlaceComparesWithTheThingInThisPlace) {
+  expectTranslations({
+      {"Kənddə həyat şəhərdəkindən daha sakitdir.", "The life in the village is calmer than in the city."},
+      {"Bakıda hava Gəncədəkindən xeyli istidir.", "The weather in Baku is much hotter than in Ganja."},
+      {"Kənddə hava şəhərdəkindən bir az soyuq idi.", "The weather in the village was a little colder than in the city."},
+  });
+}
+
 TEST_F(ShippedComparison, CoordinatedPredicatesAreComparedTogether) {
   expectTranslations({
       {"Bu kitab o kitabdan daha maraqlı və daha gözəldir.",
@@ -70,6 +93,29 @@ TEST_F(ShippedComparison, ADegreeAdverbAfterAPronounsAblativeCompares) {
       {"Sən məndən daha çox işləyirsən?", "Do you work more than me?"},
       {"Biz ondan daha yaxşı oxuyuruq.", "We read better than him."},
       {"Biz çox işləyirik.", "We work hard."},
+  });
+}
+
+TEST_F(ShippedComparison, APersonsNameOrAPeriodInTheAblativeComparesAnAdverb) {
+  expectTranslations({
+      {"Bu il keçən ildən çox işlədik.", "We worked more than last year this year."},
+      {"Leyla Əlidən daha çox oxuyur.", "Leyla reads more than Ali."},
+      {"Mən Əlidən çox işləyirəm.", "I work more than Ali."},
+      {"Əli Vəlidən yaxşı oxuyur.", "Ali reads better than Vali."},
+      {"Leyla Əlidən tez gəldi.", "Leyla came earlier than Ali."},
+      // A place in the ablative is where one comes from.
+      {"Mən Bakıdan tez gəldim.", "I came from Baku quickly."},
+      {"Bu il keçən ildən isti idi.", "This year was hotter than last year."},
+  });
+}
+
+TEST_F(ShippedComparison, LastAndNextBeforeAPeriodInACaseAreNoRelativeClause) {
+  expectTranslations({
+      {"Gələn ildən başlayaraq işləyəcəyəm.", "I will work starting from next year."},
+      {"Keçən il Bakıya getdik.", "We went to Baku last year."},
+      {"Gələn həftə gələcəyəm.", "I will come next week."},
+      {"Keçən həftədən bəri xəstəyəm.", "I am ill since last week."},
+      {"Gələn həftəyə qədər gözlə.", "Wait until next week."},
   });
 }
 

@@ -84,6 +84,19 @@ TEST_F(ShippedOrdersAndPurpose, TheInfinitiveOfPurposeClosesTheClause) {
   });
 }
 
+TEST_F(ShippedOrdersAndPurpose, AnOrderAfterKiIsThePurposeOfTheDeed) {
+  expectTranslations({
+      {"Tez gəl ki, vaxtında çataq.", "Come quickly so that we reach on time."},
+      {"Biz tez çıxdıq ki, qatara çataq.", "We left early so that we catch the train."},
+      {"Qapını bağla ki, pişik çıxmasın.", "Close the door so that the cat does not go out."},
+      {"Uşağı tut ki, yıxılmasın.", "Hold the child so that he does not fall."},
+      {"Onu çağır ki, bizə kömək etsin.", "Call him so that he helps us."},
+      // After wanting, deciding or saying the order keeps its own reading.
+      {"Mən istəyirəm ki, onlar gəlsinlər.", "I want them to come."},
+      {"Biz qərar verdik ki, getməyək.", "We decided not to go."},
+  });
+}
+
 TEST_F(ShippedOrdersAndPurpose, ABareNounBeforeAnInfinitiveIsItsObject) {
   // The doer is the one the verb's ending names, not the noun.
   expectTranslations({

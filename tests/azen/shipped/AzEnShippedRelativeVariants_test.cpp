@@ -116,5 +116,33 @@ TEST_F(ShippedRelativeVariants, AQuestionedSubjectOpensTheClauseBeforeAnInfiniti
   });
 }
 
+TEST_F(ShippedRelativeVariants, AThingThatGoesSomewhereGoesThereNow) {
+  expectTranslations({
+      {"Bakıya gedən qatar gecikdi.", "The train which goes to Baku was late."},
+      {"Bakıya gedən yol uzundur.", "The road which goes to Baku is long."},
+      // One who went is a person.
+      {"Məktəbə gedən uşaqlar güldülər.", "The children who went to the school laughed."},
+      {"Dünən gələn adam mənim dostumdur.", "The man who came yesterday is my friend."},
+  });
+}
+
+TEST_F(ShippedRelativeVariants, InAdvanceAfterAnOrderWithARelativeObject) {
+  expectTranslations({
+      {"Gələcəyin günü mənə əvvəlcədən de.", "Tell me the day when you will come in advance."},
+      {"Mənə əvvəlcədən zəng et.", "Call me in advance."},
+      {"Biz biletləri əvvəlcədən aldıq.", "We bought the tickets in advance."},
+  });
+}
+
+TEST_F(ShippedRelativeVariants, StoppingBesideAPlaceIsStandingThere) {
+  expectTranslations({
+      {"Qadın qapının yanında dayanır.", "The woman stands beside the door."},
+      {"Qapının yanında dayanan qadın mənim anamdır.", "The woman who stands beside the door is my mother."},
+      {"Pəncərənin qarşısında dayanan oğlan kimdir?", "Who is the boy who stands in front of the window?"},
+      // What happened once is stopping.
+      {"Maşın evin qarşısında dayandı.", "The car stopped in front of the house."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
