@@ -290,7 +290,8 @@ void azen::passes::comitativeNounBeforeVerb(ClauseView& c) {
 // finish! and bit+ir it ends, "keçir" spend and keç+ir it passes, "bişir", "itir")
 // closing a clause after a noun in the nominative, with no object in the accusative,
 // is that present: the noun is its subject ("Dərs saat ikidə bitir." The lesson
-// finishes at two; "Vaxt tez keçir." Time passes quickly). An order keeps the longer
+// finishes at two; "Vaxt tez keçir." Time passes quickly; "Avtobus bu küçədən keçir."
+// The bus passes through this street). An order keeps the longer
 // verb ("Kitabı bitir!", "İşini bitir.").
 void azen::passes::presentOfAShorterVerb(ClauseView& c) {
   const int v = c.n();
@@ -305,6 +306,17 @@ void azen::passes::presentOfAShorterVerb(ClauseView& c) {
     if (c.commaAfter(i)) return false;
     if (codes == codes::kAdverbClass || codes == codes::kAdverb105 || codes == codes::kAttributeClass) return true;
     if (classOf(codes) == codes::kNumberClass) return true;
+    // The place passed through, with its demonstrative or owner ("Bu yol meşədən keçir."
+    // This road passes through the forest; "Çay şəhərin ortasından keçir.").
+    const auto ablativeNoun = [&](int k) {
+      return classOf(c.codes(k)) == codes::kNounClass && kit::hasSuffixCodes(c.codes(k)) &&
+             kit::lastCode(c.codes(k)) == codes::kCase005;
+    };
+    if (ablativeNoun(i)) return true;
+    if (i + 1 < v && ablativeNoun(i + 1) &&
+        (lists::NearDemonstrative.has(c.word(i)) ||
+         (classOf(codes) == codes::kNounClass && kit::hasSuffixCodes(codes) && kit::lastCode(codes) == codes::kGenitive)))
+      return true;
     return lists::ClockWord.has(lowerForm(c.word(i))) && classOf(c.codes(i + 1)) == codes::kNumberClass;
   };
   while (subject > 1 && between(subject)) --subject;

@@ -46,6 +46,11 @@ TEST_F(ShippedSubjectsAndTense, TheFormOfALongerVerbAfterItsSubjectIsTheShorterV
       {"Gəmi yavaş-yavaş batır.", "The ship sinks slowly."},
       {"Dərs bitmir.", "The lesson does not end."},
       {"Film nə vaxt bitir?", "When does the film end?"},
+      // The place passed through stands between ("keçir" spend, keç+ir it passes).
+      {"Bu yol meşədən keçir.", "This road passes through the forest."},
+      {"Avtobus bu küçədən keçir.", "The bus passes through this street."},
+      {"Qatar bu kənddən keçmir.", "The train does not pass through this village."},
+      {"Avtobus bu küçədən keçirmi?", "Does the bus pass through this street?"},
       // With an object, or as an order, it is the longer verb.
       {"Kitabı bitir.", "Finish the book."},
       {"İşini bitir!", "Finish your work!"},
