@@ -650,7 +650,8 @@ bool orderAfterSaying(const std::u16string& previousEnglish, const std::u16strin
                       std::u16string& told) {
   const std::u16string before = u" " + vrn::Trim(previousEnglish) + u" ";
   const bool said = before.ends_with(u" said ");
-  const bool toldSomeone = before.find(u" told ") != std::u16string::npos || before.starts_with(u" tell ") ||
+  const bool toldSomeone = before.find(u" told ") != std::u16string::npos ||
+                           before.find(u" said to ") != std::u16string::npos || before.starts_with(u" tell ") ||
                            before.starts_with(u" Tell ");
   if (!said && !toldSomeone) return false;
   const std::u16string t = vrn::Trim(translation);
@@ -692,9 +693,11 @@ bool orderAfterSaying(const std::u16string& previousEnglish, const std::u16strin
 }
 
 // The teller's English before the reported order: its last "said" is "told" with the
-// one ordered (`told`), and "told to my friend" is "told my friend".
+// one ordered (`told`), and "told to my friend" or "said to my mother" is "told my friend".
 void tellerOfOrder(std::u16string& english, const std::u16string& told) {
   if (!told.empty() && english.ends_with(u" said")) english.replace(english.size() - 4, 4, told);
+  const std::size_t saidTo = english.rfind(u" said to ");
+  if (saidTo != std::u16string::npos) english.replace(saidTo, 9, u" told ");
   const std::size_t to = english.rfind(u" told to ");
   if (to != std::u16string::npos) english.erase(to + 5, 3);
 }

@@ -70,6 +70,10 @@ TEST_F(ShippedReportedOrdersAndWeather, AnOrderReportedAfterSaidIsTheInfinitiveA
       {"Orxana de ki, gəlsin.", "Tell Orkhan to come."},
       {"Ona de ki, gəlməsin.", "Tell him not to come."},
       {"Leylaya de ki, mənə zəng etsin.", "Tell Leyla to call me."},
+      // A verb phrase with "ol" keeps its order form whole ("narahat ol" worry).
+      {"Ona dedim ki, narahat olmasın.", "I told him not to worry."},
+      {"Anama dedim ki, narahat olmasın.", "I told my mother not to worry."},
+      {"Anama dedim ki, gəlsin.", "I told my mother to come."},
       // A statement reported keeps "that" and moves its tense back; a verb alone has the
       // teller's person.
       {"O dedi ki, sabah gələcək.", "He said that he would come tomorrow."},
