@@ -1305,6 +1305,9 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     if (whether && !vrn::Trim(translation).empty()) {
       translation = u"whether " + vrn::Trim(translation) + u" or not";
       if (english.ends_with(u",")) english.pop_back();
+      // "Bilmirəm ki, … ya yox": the "ki" says no "that" before "whether".
+      const std::u16string that = azen::WidenView(azen::kThatClauseSeparator);
+      if (english.ends_with(that)) english.resize(english.size() - that.size());
     }
     if (State.ClauseAfterAnd && leadIn.empty() && !IsQuestionEnd(State.SentenceEnd) && State.QuestionPending.empty())
       dropSharedSubject(previousEnglish, clause, translation);

@@ -44,6 +44,9 @@ TEST_F(ShippedClausesOfTimeAndPairs, AClauseClosingWithYaYoxAsksWhetherItIsSo) {
       {"Bilmirəm, qatar gecikdi, ya yox.", "I do not know whether the train was late or not."},
       {"Soruş, onlar gəlirlər, ya yox.", "Ask whether they are coming or not."},
       {"Bilmək istəyirəm, sən gələcəksən, yoxsa yox.", "I want to know whether you will come or not."},
+      // After "ki" no "that" comes before "whether".
+      {"Bilmirəm ki, o bu gün işdədir, ya yox.", "I do not know whether he is at work today or not."},
+      {"Bilmirəm ki, qatar gecikdi, ya yox.", "I do not know whether the train was late or not."},
       // Two alternatives stay a question of their own.
       {"Sən gələcəksən, yoxsa mən gəlim?", "Will you come, or shall I come?"},
   });

@@ -225,6 +225,13 @@ TEST_F(ShippedEverydayVocabulary, EverydaySentencesReadTheirWords) {
       {"Nənəm toyuqlara dən verdi.", "My grandma gave grain to the chickens."},
       {"Bacım rəsm çəkir.", "My sister draws."},
       {"Sən rəsm çəkə bilirsən?", "Can you draw?"},
+      // Meals, a dog's walk and "just".
+      {"Gəlin bu axşam birlikdə şam edək.", "Let's have dinner together tonight."},
+      {"Sən şam etdinmi?", "Did you have dinner?"},
+      {"Şam yandır.", "Burn a candle."},
+      {"Qonşumuz hər gün itini gəzdirir.", "Our neighbor walks his dog every day."},
+      {"Leyla Gəncədən təzəcə qayıdıb.", "Leyla has just returned from Ganja."},
+      {"Mən təzəcə gəlmişəm.", "I have just come."},
   });
 }
 
