@@ -741,6 +741,34 @@ void infinitiveAfterDecidingInside(std::u16string& english) {
   }
 }
 
+// "artıq" before a negation is no longer, not already: "My father already does not
+// smoke" (Atam artıq siqaret çəkmir.) is "My father does not smoke anymore", "We are not
+// already young" (Biz artıq gənc deyilik.) "We are not young anymore". The clause's
+// English goes on to its end; a comma or a closing mark stays after "anymore".
+void anymoreAfterNegation(std::u16string& english) {
+  static constexpr std::u16string_view kNegations[] = {
+      u"do not ", u"does not ", u"did not ", u"am not ", u"is not ", u"are not ", u"was not ",
+      u"were not ", u"will not ", u"cannot ", u"can not ", u"could not ", u"have not ", u"has not ", u"not "};
+  static constexpr std::u16string_view kAlready = u"already ";
+  const std::size_t at = english.find(kAlready);
+  if (at == std::u16string::npos || (at > 0 && english[at - 1] != u' ')) return;
+  const std::u16string_view after = std::u16string_view(english).substr(at + kAlready.size());
+  std::size_t negation = std::u16string::npos;
+  for (const std::u16string_view n : kNegations)
+    if (after.starts_with(n)) negation = at;
+  // "We are not already young": the negation just before it.
+  if (negation == std::u16string::npos) {
+    const std::u16string_view before = std::u16string_view(english).substr(0, at);
+    if (!before.ends_with(u" not ")) return;
+  }
+  english.erase(at, kAlready.size());
+  std::size_t end = english.size();
+  while (end > 0 && (english[end - 1] == u' ' || english[end - 1] == u',' || english[end - 1] == u'.' ||
+                     english[end - 1] == u'?' || english[end - 1] == u'!'))
+    --end;
+  english.insert(end, u" anymore");
+}
+
 // "It is very cold in the winter in Shamakhi": the season of the weather as a rule opens
 // the English, without its article ("In winter it is very cold in Shamakhi", "In spring
 // the weather is beautiful in Ganja").
@@ -1233,6 +1261,7 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     tellersSubjectInside(translation);
     azen::BackshiftReportedInside(translation);
     infinitiveAfterDecidingInside(translation);
+    anymoreAfterNegation(translation);
     orderAfterSayingInside(translation);
     purposeOfADeedInside(translation);
     return called + leadIn + translation;
@@ -1343,6 +1372,7 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
       tellersSubjectInside(translation);
       azen::BackshiftReportedInside(translation);
       infinitiveAfterDecidingInside(translation);
+      anymoreAfterNegation(translation);
       orderAfterSayingInside(translation);
       purposeOfADeedInside(translation);
     }

@@ -36,5 +36,19 @@ TEST_F(ShippedAdverbs, OtherAdverbsFollowTheVerb) {
   });
 }
 
+TEST_F(ShippedAdverbs, ArtiqWithANegationIsAnymoreAtTheClausesEnd) {
+  expectTranslations({
+      {"Atam artıq siqaret çəkmir.", "My father does not smoke anymore."},
+      {"Mən artıq orada işləmirəm.", "I do not work there anymore."},
+      {"Biz artıq gənc deyilik.", "We are not young anymore."},
+      {"Sən artıq uşaq deyilsən!", "You are not a child anymore!"},
+      {"O artıq bizimlə yaşamır?", "Does he not live with us anymore?"},
+      {"Mən artıq onu sevmirəm, amma o məni sevir.", "I do not love him anymore, but he loves me."},
+      // Without a negation it stays "already".
+      {"Artıq gec idi.", "It was already late."},
+      {"Biz artıq yemək yedik.", "We already ate."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
