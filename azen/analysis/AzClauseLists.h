@@ -110,6 +110,10 @@ inline constexpr WordList PersonStates{kPersonStatesText.view(), Match::Whole};
 // your trip go well), and the words with which such a wish goes "well".
 inline constexpr vrn::AzForm kWishVerbsText(" keç ");
 inline constexpr WordList WishVerbs{kWishVerbsText.view(), Match::Whole};
+// The one asked to grant a wish: an order of the third person to God is a wish of any
+// verb ("Allah səni qorusun." May God protect you).
+inline constexpr vrn::AzForm kWishGrantersText(" allah tanrı ");
+inline constexpr WordList WishGranters{kWishGrantersText.view(), Match::Whole};
 inline constexpr vrn::AzForm kGoesWellWordsText(" yaxşı uğurlu xoş gözəl əla ");
 inline constexpr WordList GoesWellWords{kGoesWellWordsText.view(), Match::Whole};
 inline constexpr WordList CompelledPhrase{kCompelledPhraseText.view(), Match::Equal};
