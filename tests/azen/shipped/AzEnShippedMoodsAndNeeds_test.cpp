@@ -1,0 +1,88 @@
+// The speaker's orders asked as questions, wishes to God, and needs with a dative
+// through the shipped tables.
+#include "AzEnBuilders.h"
+
+#include <gtest/gtest.h>
+
+namespace azen::testing {
+namespace {
+
+class ShippedMoodsAndNeeds : public ShippedAzEnTest {};
+
+// The first-person optative asks leave with "shall", the question particle written on
+// the verb as well as apart from it.
+TEST_F(ShippedMoodsAndNeeds, FirstPersonOptativeAsksWithTheParticleWrittenOn) {
+  expectTranslations({
+      {"Sabah sizə zəng edimmi?", "Shall I call you tomorrow?"},
+      {"Qapını açımmı?", "Shall I open the door?"},
+      {"Pəncərəni bağlayımmı?", "Shall I close the window?"},
+      {"Kömək edimmi?", "Shall I help?"},
+      {"Mən də gəlimmi?", "Shall I come, too?"},
+      {"Bu gün gedəkmi?", "Shall we go today?"},
+      {"Sizə kömək edəkmi?", "Shall we help you?"},
+      {"Pəncərəni açmayımmı?", "Shall I not open the window?"},
+      {"Gedək?", "Shall we go?"},
+      {"Hara gedək?", "Where shall we go?"},
+  });
+}
+
+// An order of the third person to God wishes, whatever the verb, negated too; an adverb
+// of frequency stands after the one wished for or let.
+TEST_F(ShippedMoodsAndNeeds, AnOrderToGodIsAWish) {
+  expectTranslations({
+      {"Allah səni həmişə qorusun.", "May God always protect you."},
+      {"Allah səni qorusun.", "May God protect you."},
+      {"Allah sizə kömək etsin.", "May God help you."},
+      {"Allah uşaqlarınızı qorusun.", "May God protect your children."},
+      {"Allah səni cəzalandırmasın.", "May God not punish you."},
+      // Without God the order lets, and the adverb goes inside it too.
+      {"Qoy o gəlsin.", "Let him come."},
+      {"Qoy uşaqlar həmişə oynasın.", "Let the children always play."},
+      {"Qoy o həmişə bizimlə gəlsin.", "Let him always come with us."},
+      {"Səfəriniz uğurlu keçsin.", "May your trip go well."},
+  });
+}
+
+// "lazım" with the one who needs in the dative: every person, a noun as the one who
+// needs, the negation, the past and the question; the thing keeps its number, its
+// attributes and its demonstrative.
+TEST_F(ShippedMoodsAndNeeds, NeedWithADative) {
+  expectTranslations({
+      {"Bizə yeni bir maşın lazımdır.", "We need a new car."},
+      {"Mənə iki bilet lazımdır.", "I need two tickets."},
+      {"Mənə üç kitab lazımdır.", "I need three books."},
+      {"Bizə o kitablar lazımdır.", "We need those books."},
+      {"Mənə təzə ayaqqabılar lazımdır.", "I need new shoes."},
+      {"Onlara pul lazım deyil.", "They do not need money."},
+      {"Ona pul lazım deyildi.", "He did not need money."},
+      {"Mənə bu kitab lazım idi.", "I needed this book."},
+      {"Bizə otel lazım idi.", "We needed a hotel."},
+      {"Sizə kömək lazımdır?", "Do you need help?"},
+      {"Sənə pul lazımdır?", "Do you need money?"},
+      {"Sənə nə lazım idi?", "What did you need?"},
+      {"Anama dərman lazımdır.", "My mother needs medicine."},
+      {"Uşaqlara süd lazımdır.", "The children need milk."},
+      {"Dostuma kömək lazım idi.", "My friend needed help."},
+      {"Bakıya yeni yollar lazımdır.", "Baku needs new roads."},
+      {"Mənə getmək lazım deyil.", "I do not need to go."},
+      {"Getmək lazım deyil.", "It is not necessary to go."},
+  });
+}
+
+// A possessive with no genitive owner before "var" has its owner in the person: a date
+// whose genitive owns its day stands between and owns nothing had; the additive particle
+// between the thing and "var" is "too" (or "either" after "yoxdur").
+TEST_F(ShippedMoodsAndNeeds, HaveWithAPossessiveAfterADateOrBeforeTheParticle) {
+  expectTranslations({
+      {"Yanvarın beşində imtahanım var.", "I have an exam on the fifth of January."},
+      {"Martın onunda toyumuz var.", "We have a wedding on the tenth of March."},
+      {"Yanvarın beşində imtahanım yoxdur.", "I do not have an exam on the fifth of January."},
+      {"Mayın ikisində iclasımız var idi.", "We had a meeting on the second of May."},
+      {"Qızdırmam da var.", "I have a fever, too."},
+      {"Bacım da var.", "I have a sister, too."},
+      {"Maşınım da yoxdur.", "I do not have a car, either."},
+  });
+}
+
+}  // namespace
+}  // namespace azen::testing
