@@ -77,6 +77,7 @@ constexpr Step kLexicalPasses[] = {
     {"an adjective with the copula of we", passes::wePredicateReadAsNoun},
     {"nominal predicates", passes::copulaWords},
     {"still or yet", passes::stillOrYet},
+    {"before said alone", passes::beforeSaidAlone},
     {"only before a count", passes::onlyBeforeACount},
     {"how long, with for", passes::howLongWithFor},
     {"mark l before a flagged word", passes::markLBeforeFlaggedWord},

@@ -84,5 +84,24 @@ TEST_F(ShippedMoodsAndNeeds, HaveWithAPossessiveAfterADateOrBeforeTheParticle) {
   });
 }
 
+// "əvvəl" with no ablative before it is the adverb "before", after the verb and its
+// object; "yaxın" with a dative is "close to" it, "uzaq" with an ablative "far from" it,
+// but before a noun the adjective is an attribute.
+TEST_F(ShippedMoodsAndNeeds, BeforeAloneAndCloseTo) {
+  expectTranslations({
+      {"Mən o filmi əvvəl görmüşdüm.", "I had seen that film before."},
+      {"Mən onu əvvəl görməmişəm.", "I have not seen him before."},
+      {"Sən bu kitabı əvvəl oxumusan?", "Have you read this book before?"},
+      {"Biz əvvəl Bakıda yaşayırdıq.", "We were living in Baku before."},
+      {"İki gün əvvəl gəldim.", "I came two days ago."},
+      {"Dərsdən əvvəl gəldim.", "I came before the lesson."},
+      {"Sizin eviniz məktəbə yaxındır?", "Is your house close to the school?"},
+      {"Bizim ev parka yaxındır.", "Our house is close to the park."},
+      {"Otel dənizə yaxın deyil.", "The hotel is not close to the sea."},
+      {"Oteliniz stansiyaya yaxın idi?", "Was your hotel close to the station?"},
+      {"Məktəb evimizdən uzaqdır.", "The school is far from our house."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
