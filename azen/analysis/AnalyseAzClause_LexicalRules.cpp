@@ -705,7 +705,7 @@ void azen::passes::beforeSaidAlone(ClauseView& c) {
         classOf(c.codes(i)) != codes::kPostpositionClass || kit::hasSuffixCodes(c.codes(i)))
       continue;
     const std::string& before = c.codes(i - 1);
-    const bool alone = i > 1 && !c.commaAfter(i - 1) && (lastCode(before) == codes::kCase074 ||
+    const bool alone = i > 1 && !c.commaAfter(i - 1) && (kit::lastCode(before) == codes::kCase074 ||
                        (classOf(before) == codes::kPronounClass && kit::suffixCodesAllIn(before, " 004 ") &&
                         classOf(c.codes(i + 1)) != codes::kPostpositionClass));
     if (!alone) continue;
