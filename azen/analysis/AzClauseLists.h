@@ -110,6 +110,16 @@ inline constexpr WordList PersonStates{kPersonStatesText.view(), Match::Whole};
 // your trip go well), and the words with which such a wish goes "well".
 inline constexpr vrn::AzForm kWishVerbsText(" keç ");
 inline constexpr WordList WishVerbs{kWishVerbsText.view(), Match::Whole};
+// The words of the clause that tell "dur" is getting up, not standing: the morning, the
+// clock hour, the bed left ("Səhər durub çay içdim." I got up in the morning and drank
+// tea; "Saat yeddidə dururam." I get up at seven); "ayağa" keeps standing up.
+inline constexpr vrn::AzForm kGettingUpWordsText(" səhər səhərlər sabahlar saat yataqdan yerimdən ");
+inline constexpr WordList GettingUpWords{kGettingUpWordsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kStandingUpWordText(" ayağa ");
+inline constexpr WordList StandingUpWord{kStandingUpWordText.view(), Match::Whole};
+// "tez" before the order of "ol" hurries ("Tez ol!" Hurry up).
+inline constexpr vrn::AzForm kQuickWordText(" tez ");
+inline constexpr WordList QuickWord{kQuickWordText.view(), Match::Whole};
 // The one asked to grant a wish: an order of the third person to God is a wish of any
 // verb ("Allah səni qorusun." May God protect you).
 inline constexpr vrn::AzForm kWishGrantersText(" allah tanrı ");

@@ -103,5 +103,28 @@ TEST_F(ShippedMoodsAndNeeds, BeforeAloneAndCloseTo) {
   });
 }
 
+// Verb senses by their neighbours: "al" with an official paper or news is receiving or
+// getting it; "dur" in the morning, at a clock hour or from bed is getting up, at a
+// place standing; "tez ol" ordered is hurrying up.
+TEST_F(ShippedMoodsAndNeeds, GetReceiveGetUpAndHurry) {
+  expectTranslations({
+      {"O, viza aldı.", "He got a visa."},
+      {"Biz məlumat aldıq.", "We received information."},
+      {"Qardaşım diplom aldı.", "My brother received a diploma."},
+      {"Sən pensiya alırsan?", "Do you receive a pension?"},
+      {"Marketdən çörək aldım.", "I bought bread from the store."},
+      {"Səhər durub çay içdim.", "I got up in the morning and drank tea."},
+      {"Mən hər gün saat yeddidə dururam.", "I get up at seven every day."},
+      {"Sabah saat altıda duracağam.", "I will get up at six tomorrow."},
+      {"Saat yeddidə durdun?", "Did you get up at seven?"},
+      {"Uşaqlar səhər saat səkkizdə durmurlar.", "The children do not get up at eight in the morning."},
+      {"Avtobus dayanacağında durdum.", "I stood at the bus stop."},
+      {"Tez ol!", "Hurry up!"},
+      {"Tez ol, gecikirik.", "Hurry up, we are late."},
+      {"Tez olun, uşaqlar!", "Hurry up, children!"},
+      {"Tez gəl!", "Come quickly!"},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
