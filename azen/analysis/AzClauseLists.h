@@ -160,7 +160,7 @@ inline constexpr vrn::AzForm kTimeQualifierWordsText(
 inline constexpr vrn::AzForm kTimeUnitWordsText(
     " gün günü gündə həftə həftəni həftədə ay ayı ayda il ili ildə səhər səhəri axşam "
     "axşamı gecə gecəni saat saatda dəqiqə dəfə yay yayı qış qışı yaz yazı payız payızı "
-    "dəfə bazar ");
+    "dəfə bazar şənbə cümə çərşənbə ");
 inline constexpr vrn::AzForm kLastQualifierText(" keçən ötən ");
 inline constexpr vrn::AzForm kEveryQualifierText(" hər ");
 inline constexpr vrn::AzForm kNextQualifiersText(" gələn gələcək ");

@@ -126,5 +126,22 @@ TEST_F(ShippedMoodsAndNeeds, GetReceiveGetUpAndHurry) {
   });
 }
 
+// A weekday after "bu", "keçən" or "gələn" is a time of its own, without "on": "this
+// Saturday", "last Friday", "next Wednesday"; a weekday alone keeps "on".
+TEST_F(ShippedMoodsAndNeeds, AQualifiedWeekdayTakesNoOn) {
+  expectTranslations({
+      {"Bu şənbə kinoya gedəcəyik.", "We will go to the cinema this Saturday."},
+      {"Bu şənbə evdə olacağam.", "I will be at home this Saturday."},
+      {"Keçən şənbə gəldi.", "He came last Saturday."},
+      {"Keçən cümə onu gördüm.", "I saw him last Friday."},
+      {"Gələn çərşənbə imtahanım var.", "I have an exam next Wednesday."},
+      {"Bu bazar günü istirahət edirəm.", "I rest this Sunday."},
+      {"Bu çərşənbə axşamı gələcək.", "He will come this Tuesday."},
+      {"Hər şənbə bazara gedirik.", "We go to the market every Saturday."},
+      {"Bazar günü gəldim.", "I came on Sunday."},
+      {"Şənbə kinoya gedəcəyik.", "We will go to the cinema on Saturday."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
