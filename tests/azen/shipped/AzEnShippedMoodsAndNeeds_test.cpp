@@ -140,6 +140,10 @@ TEST_F(ShippedMoodsAndNeeds, AQualifiedWeekdayTakesNoOn) {
       {"Hər şənbə bazara gedirik.", "We go to the market every Saturday."},
       {"Bazar günü gəldim.", "I came on Sunday."},
       {"Şənbə kinoya gedəcəyik.", "We will go to the cinema on Saturday."},
+      // The weekend is "at the weekend".
+      {"Həftə sonu evdə qaldıq.", "We stayed at home at the weekend."},
+      {"Biz həftə sonu parkda gəzdik.", "We walked in the park at the weekend."},
+      {"Həftə sonu nə edirsən?", "What are you doing at the weekend?"},
   });
 }
 
