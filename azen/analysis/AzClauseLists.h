@@ -523,6 +523,12 @@ inline constexpr vrn::AzForm kTenWordText(" ona ");
 // hour in the dative and "qal" (five minutes to ten; "var" is `MinutesToStem`).
 inline constexpr vrn::AzForm kMinutesGoneStemText(" keç keçir ");
 inline constexpr vrn::AzForm kMinutesLeftStemsText(" qal ");
+// The participles that make the clock time an adverbial of the clause ("saat altıya on
+// dəqiqə qalmış" at ten to six, "saat doqquzu beş dəqiqə keçmiş" at five past nine).
+inline constexpr vrn::AzForm kMinutesLeftParticipleText(" qalmış ");
+inline constexpr WordList MinutesLeftParticiple{kMinutesLeftParticipleText.view(), Match::Whole};
+inline constexpr vrn::AzForm kMinutesGoneParticipleText(" keçmiş ");
+inline constexpr WordList MinutesGoneParticiple{kMinutesGoneParticipleText.view(), Match::Whole};
 // The postposition of "between" after two hours joined by "ilə".
 inline constexpr vrn::AzForm kBetweenWordText(" arasında ");
 inline constexpr vrn::AzForm kMinutesToFormsText(" vardı varmışdı vardırmış ");

@@ -147,5 +147,22 @@ TEST_F(ShippedMoodsAndNeeds, AQualifiedWeekdayTakesNoOn) {
   });
 }
 
+// A clock time with "qalmış" or "keçmiş" inside the clause is when it happens: the hour
+// to come in the dative ("to"), the hour gone in the accusative ("past"), with "dəqiqə"
+// or without.
+TEST_F(ShippedMoodsAndNeeds, ClockTimeToOrPastAsAnAdverbial) {
+  expectTranslations({
+      {"Dərs saat doqquzu beş dəqiqə keçmiş başladı.", "The lesson started at five past nine."},
+      {"Mən saat yeddiyə iyirmi dəqiqə qalmış gəldim.", "I came at twenty to seven."},
+      {"Qonaqlar saat beşə on dəqiqə qalmış gəldilər.", "The guests came at ten to five."},
+      {"Biz saat üçü on beş dəqiqə keçmiş görüşdük.", "We met at a quarter past three."},
+      {"Avtobus saat səkkizə beş qalmış gəlir.", "The bus comes at five to eight."},
+      {"Film saat doqquzu iyirmi dəqiqə keçmiş bitdi.", "The film ended at twenty past nine."},
+      // As the predicate the clock time says what time it is.
+      {"Saat ona beş dəqiqə qalıb.", "It is five minutes to ten."},
+      {"Saat dördü on dəqiqə keçir.", "It is ten minutes past four."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
