@@ -185,6 +185,7 @@ constexpr Step kLaterPhases[] = {
     {"noun-phrase assembly", passes::nounPhraseAssembly},
     {"an optative after it may be that", passes::mayBeThatOptative},
     {"orders with let", passes::letOrders},
+    {"a debt owed", passes::oweADebt},
     {"demonstrative subjects", passes::demonstrativeSubjects},
     {"coordinated verbs and the verb-form pass", passes::coordinatedVerbsAndVerbFormPass},
     // After the verb-form pass, which gives the verb its slot for the subject.

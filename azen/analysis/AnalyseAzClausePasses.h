@@ -165,6 +165,7 @@ void comparativeAndSuperlative(ClauseView& c);
 void attributeBeforePronoun(ClauseView& c);
 void closingLexicalRewrites(ClauseView& c);
 void stillOrYet(ClauseView& c);
+void oweADebt(ClauseView& c);
 void beforeSaidAlone(ClauseView& c);
 void onlyBeforeACount(ClauseView& c);
 void howLongWithFor(ClauseView& c);

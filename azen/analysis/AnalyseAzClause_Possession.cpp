@@ -1259,4 +1259,51 @@ void mostOf(ClauseView& c) {
   if (joined) c.compact();
 }
 
+// "borc" of a person with "var" and the one owed in the dative: the owner owes him the
+// sum before the debt ("Dostuma yüz iyirmi manat borcum var." I owe my friend one hundred
+// and twenty manats; "var idi" owed, "yoxdur" does not owe).
+void oweADebt(ClauseView& c) {
+  const int n = c.n();
+  if (n < 4 || !c.codes(n).starts_with(codes::kVarClass)) return;
+  const std::u16string& there = c.en(n);
+  const bool past = there == u"there was" || there == u"there were";
+  if (!past && there != u"there is" && there != u"there are") return;
+  const int debt = n - 1;
+  if (!lists::DebtStem.has(AzEnLowerCase(c.stem(debt))) || classOf(c.codes(debt)) != codes::kNounClass) return;
+  struct Owner {
+    std::string_view code;
+    std::u16string_view subject;
+    bool third;
+  };
+  static constexpr Owner kOwners[] = {{codes::kCode086, u"I", false}, {codes::kCode087, u"you", false},
+                                      {codes::kCode044, u"we", false}, {codes::kCode098, u"you", false},
+                                      {codes::kCode053, u"he", true}};
+  const Owner* owner = nullptr;
+  for (const Owner& o : kOwners)
+    if (lastCode(c.codes(debt)) == o.code) owner = &o;
+  if (owner == nullptr) return;
+  const int sum = debt - 1;
+  const int owed = sum - 1;
+  if (owed < 1 || classOf(c.codes(sum)) != codes::kNounClass || lastCode(c.codes(owed)) != codes::kCase003 ||
+      c.commaAfter(owed) || c.commaAfter(sum))
+    return;
+  std::u16string one = c.en(owed);
+  if (classOf(c.codes(owed)) == codes::kNounClass) {
+    std::u16string determiner = u"the ";
+    for (const codes::PossessiveDeterminer& d : codes::kPossessiveDeterminers)
+      if (kit::hasSuffixCode(c.codes(owed), d.code)) determiner = std::u16string(d.english) + u" ";
+    if (!one.empty() && one[0] >= u'A' && one[0] <= u'Z') determiner.clear();
+    one = determiner + one;
+  } else if (classOf(c.codes(owed)) != codes::kPronounClass) {
+    return;
+  }
+  const std::u16string verb = past ? u"owed" : (owner->third ? u"owes" : u"owe");
+  c.setEn(sum, std::u16string(owner->subject) + u" " + verb + u" " + one + u" " + kit::withoutStars(c.en(sum)));
+  c.setCodes(sum, codes::kNounClass);
+  c.clear(owed);
+  c.clear(debt);
+  c.clear(n);
+  c.compact();
+}
+
 }  // namespace azen::passes

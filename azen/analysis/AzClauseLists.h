@@ -120,6 +120,10 @@ inline constexpr WordList StandingUpWord{kStandingUpWordText.view(), Match::Whol
 // "tez" before the order of "ol" hurries ("Tez ol!" Hurry up).
 inline constexpr vrn::AzForm kQuickWordText(" tez ");
 inline constexpr WordList QuickWord{kQuickWordText.view(), Match::Whole};
+// The noun of a debt: its owner with "var" owes ("Dostuma on manat borcum var." I owe my
+// friend ten manats).
+inline constexpr vrn::AzForm kDebtStemText(" borc ");
+inline constexpr WordList DebtStem{kDebtStemText.view(), Match::Whole};
 // The one asked to grant a wish: an order of the third person to God is a wish of any
 // verb ("Allah səni qorusun." May God protect you).
 inline constexpr vrn::AzForm kWishGrantersText(" allah tanrı ");

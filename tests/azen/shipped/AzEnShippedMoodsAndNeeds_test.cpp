@@ -81,6 +81,10 @@ TEST_F(ShippedMoodsAndNeeds, HaveWithAPossessiveAfterADateOrBeforeTheParticle) {
       {"Qızdırmam da var.", "I have a fever, too."},
       {"Bacım da var.", "I have a sister, too."},
       {"Maşınım da yoxdur.", "I do not have a car, either."},
+      // A debt had with the one owed in the dative is owed.
+      {"Dostuma yüz iyirmi manat borcum var.", "I owe my friend one hundred and twenty manats."},
+      {"Ona on manat borcum var.", "I owe him ten manats."},
+      {"Onun mənə beş manat borcu var.", "He owes me five manats."},
   });
 }
 
