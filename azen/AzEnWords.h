@@ -178,6 +178,9 @@ inline constexpr vrn::AzForm kOnThePhrases(
     "|bazar ertəsi günü|çərşənbə axşamı günü|çərşənbə günü|cümə axşamı günü|cümə günü"
     "|şənbə günü|bazar günü|həftə sonu|həftə sonunda|ad günü|ad günündə|bayram günü"
     "|istirahət günü|iş günü|");
+// The days read as "at the ..." before the "on" of the list above (whole phrases between
+// bars): "Həftə sonu evdə qaldıq." We stayed at home at the weekend.
+inline constexpr vrn::AzForm kAtTheWeekendPhrases("|həftə sonu|");
 // Beginnings of predicate forms (two of three letters, one of two) after which a
 // noun read as a time adverbial stays in place; the two-letter one also keeps two
 // nouns from joining with an article.

@@ -80,6 +80,7 @@ constexpr Step kLexicalPasses[] = {
     {"an adjective with the copula of we", passes::wePredicateReadAsNoun},
     {"nominal predicates", passes::copulaWords},
     {"still or yet", passes::stillOrYet},
+    {"before said alone", passes::beforeSaidAlone},
     {"only before a count", passes::onlyBeforeACount},
     {"how long, with for", passes::howLongWithFor},
     {"mark l before a flagged word", passes::markLBeforeFlaggedWord},
@@ -191,6 +192,7 @@ constexpr Step kLaterPhases[] = {
     {"noun-phrase assembly", passes::nounPhraseAssembly},
     {"an optative after it may be that", passes::mayBeThatOptative},
     {"orders with let", passes::letOrders},
+    {"a debt owed", passes::oweADebt},
     {"demonstrative subjects", passes::demonstrativeSubjects},
     {"coordinated verbs and the verb-form pass", passes::coordinatedVerbsAndVerbFormPass},
     // After the verb-form pass, which gives the verb its slot for the subject.

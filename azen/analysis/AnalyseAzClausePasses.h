@@ -172,6 +172,8 @@ void degreeOfDifference(ClauseView& c);
 void attributeBeforePronoun(ClauseView& c);
 void closingLexicalRewrites(ClauseView& c);
 void stillOrYet(ClauseView& c);
+void oweADebt(ClauseView& c);
+void beforeSaidAlone(ClauseView& c);
 void onlyBeforeACount(ClauseView& c);
 void howLongWithFor(ClauseView& c);
 

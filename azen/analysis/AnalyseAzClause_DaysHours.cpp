@@ -15,6 +15,19 @@ namespace azen::passes {
 
 namespace {
 
+// The words before a day that say which one ("bu bazar günü" this Sunday).
+struct DayQualifier {
+  const lists::WordList* words;
+  std::u16string_view english;
+};
+const DayQualifier kDayQualifiers[] = {
+    {&lists::LastQualifier, u"last"},
+    {&lists::EveryQualifier, u"every"},
+    {&lists::NextQualifiers, u"next"},
+    {&lists::ThisQualifier, u"this"},
+};
+
+
 using kit::classOf;
 using kit::lastCode;
 
@@ -153,7 +166,19 @@ void weekdayAsTime(ClauseView& c) {
     // noun before the time for the subject of "be"; a day that opens a clause with
     // more words before "be" is when ("Şənbə günü toy olacaq." There will be a
     // wedding on Saturday).
-    c.setEn(i, u"on " + c.en(i));
+    // A qualifier before the day takes the place of "on" ("bu bazar günü" this Sunday,
+    // "keçən çərşənbə axşamı" last Tuesday).
+    int qualifier = 0;
+    if (i > 1 && !c.commaAfter(i - 1))
+      for (const DayQualifier& q : kDayQualifiers)
+        if (q.words->has(Cp1251LowerCase(c.word(i - 1)))) qualifier = i - 1;
+    if (qualifier != 0) {
+      for (const DayQualifier& q : kDayQualifiers)
+        if (q.words->has(Cp1251LowerCase(c.word(qualifier)))) c.setEn(i, std::u16string(q.english) + u" " + c.en(i));
+      c.clear(qualifier);
+    } else {
+      c.setEn(i, u"on " + c.en(i));
+    }
     c.setCodes(i, codes::kFoldedDateOrTime);
     if (last != i) c.clear(last);
     return true;

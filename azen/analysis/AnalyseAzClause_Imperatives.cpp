@@ -375,8 +375,14 @@ void letOrders(ClauseView& c) {
   // Without "qoy", "olsun" and "keçsin" wish ("Səfəriniz uğurlu keçsin." May your trip go
   // well; "Uşaqlar xoşbəxt olsun." May the children be happy).
   const std::string verbStem = AzEnLowerCase(c.stem(n));
-  const bool wish = third && !negated && !lists::LetWord.has(opening) &&
-                    (lists::WishVerbs.has(verbStem) || verbStem == kBeStem.view());
+  // An order to God is a wish whatever its verb, negated too ("Allah səni həmişə
+  // qorusun." May God always protect you).
+  bool toGod = false;
+  for (int i = 1; third && i < n; ++i)
+    toGod = toGod || (lists::WishGranters.has(AzEnLowerCase(c.word(i))) &&
+                      kit::suffixCodesAllIn(c.codes(i), k::kNominativeTailCodes));
+  const bool wish = third && !lists::LetWord.has(opening) &&
+                    (toGod || (!negated && (lists::WishVerbs.has(verbStem) || verbStem == kBeStem.view())));
   if (n > 1 && ((first && lists::ComeOnWords.has(opening)) || lists::LetWord.has(opening))) {
     c.clear(1);
     cleared = true;
@@ -504,7 +510,7 @@ void letOrders(ClauseView& c) {
     }
     // A wish's verb goes "well" with its adverb: "yaxşı keçsin" may it go well.
     std::u16string wished = order;
-    if (wish && verbStem != kBeStem.view()) {
+    if (wish && !toGod && verbStem != kBeStem.view()) {
       wished = u"go";
       if (n > 1 && !c.commaAfter(n - 1) && lists::GoesWellWords.has(AzEnLowerCase(c.word(n - 1)))) {
         wished += u" well";
@@ -516,18 +522,19 @@ void letOrders(ClauseView& c) {
       std::u16string one = subject == 0 ? std::u16string(singular ? u"it" : u"they") : c.en(subject);
       if (subject != 0 && classOf(c.codes(subject)) != k::kPronounClass)
         one = ownerOfTheOneLet(c, subject, cleared) + one;
-      c.setEn(n, u"may " + one + u" " + kit::withoutStars(wished) + pronounsAfter + self);
+      // An adverb of frequency takes its slot after the one wished for ("may God always").
+      c.setEn(n, u"may " + one + u" zrf " + kit::withoutStars(wished) + pronounsAfter + self);
       if (subject != 0) c.clear(subject);
       cleared = true;
     } else if (subject == 0) {
-      c.setEn(n, (singular ? u"let him " : u"let them ") + order + pronounsAfter + self);
+      c.setEn(n, (singular ? u"let him zrf " : u"let them zrf ") + order + pronounsAfter + self);
     } else {
       // The subject goes into the verb's slot: "let the children play"; its owner goes
       // with it ("Qoy mənim qardaşım gəlsin." Let my brother come).
       const bool pronoun = classOf(c.codes(subject)) == k::kPronounClass;
       std::u16string one = pronoun ? objectPronoun(c.en(subject)) : c.en(subject);
       if (!pronoun) one = ownerOfTheOneLet(c, subject, cleared) + one;
-      c.setEn(n, u"let " + one + u" " + order + pronounsAfter + self);
+      c.setEn(n, u"let " + one + u" zrf " + order + pronounsAfter + self);
       c.clear(subject);
       cleared = true;
     }

@@ -40,68 +40,139 @@ std::string verbStemKey(const ClauseView& c, int i) {
 
 struct Needer {
   std::string_view dative;
-  std::u16string_view english;  // the subject and its form of "need"
+  std::u16string_view english;  // the subject
+  bool third = false;           // "he needs"
 };
 
 constexpr Needer kNeeders[] = {
-    {words::kDativeMe.view(), u"I need"},         {words::kDativeYou.view(), u"you need"},
-    {words::kDativeHim.view(), u"he needs"},      {words::kDativeUs.view(), u"we need"},
-    {words::kDativeYouPlural.view(), u"you need"}, {words::kDativeThem.view(), u"they need"},
+    {words::kDativeMe.view(), u"I"},          {words::kDativeYou.view(), u"you"},
+    {words::kDativeHim.view(), u"he", true},  {words::kDativeUs.view(), u"we"},
+    {words::kDativeYouPlural.view(), u"you"}, {words::kDativeThem.view(), u"they"},
 };
 
-std::u16string_view neederOf(const ClauseView& c, int i) {
-  if (i < 1) return {};
+// The one who needs: a personal pronoun in the dative, or a noun in the dative with its
+// owner's determiner ("Anama dərman lazımdır." My mother needs medicine; "Uşaqlara süd
+// lazımdır." The children need milk). Empty when the word before is no dative.
+struct NeederEn {
+  std::u16string subject;
+  bool third = false;
+};
+
+NeederEn neederOf(const ClauseView& c, int i) {
+  if (i < 1 || c.commaAfter(i)) return {};
   const std::string w = AzEnLowerCase(c.word(i));
   for (const Needer& n : kNeeders)
-    if (w == n.dative) return n.english;
-  return {};
+    if (w == n.dative) return {std::u16string(n.english), n.third};
+  const std::string& cs = c.codes(i);
+  if (kit::classOf(cs) != codes::kNounClass || kit::lastCode(cs) != codes::kCase003 || c.en(i).empty())
+    return {};
+  const bool plural = kit::hasSuffixCode(cs, codes::kPlural);
+  std::u16string owner = u"the ";
+  for (const codes::PossessiveDeterminer& d : codes::kPossessiveDeterminers)
+    if (kit::hasSuffixCode(cs, d.code)) owner = std::u16string(d.english) + u" ";
+  const std::u16string noun = kit::withoutStars(plural ? nounPlural(c, i) : c.en(i));
+  // A name (a first name, a place) takes no article.
+  if (c.flag(i, 3) == '2' || (!noun.empty() && noun[0] >= u'A' && noun[0] <= u'Z')) owner.clear();
+  return {owner + noun, !plural};
+}
+
+// "need" in the tense of "lazım": "I need", "he does not need", "did you need".
+std::u16string needIn(const NeederEn& who, bool negated, bool past, bool asked) {
+  const std::u16string_view aux = past ? u"did" : (who.third ? u"does" : u"do");
+  if (asked) return std::u16string(aux) + u" " + who.subject + (negated ? u" not" : u"") + u" need";
+  if (negated) return who.subject + u" " + std::u16string(aux) + u" not need";
+  return who.subject + (past ? u" needed" : (who.third ? u" needs" : u" need"));
 }
 
 // "lazımdır" closing the clause: "Getmək lazımdır." "It is necessary to go.", "Mənə
 // getmək lazımdır." "I need to go.", "Mənə kömək lazımdır." "I need help." The
-// infinitive or the noun takes the whole English; the dative pronoun and "lazımdır" go.
+// infinitive or the noun takes the whole English; the dative and "lazımdır" go. Negated
+// ("lazım deyil") and in the past ("lazım idi") the need keeps its tense ("Onlara pul
+// lazım deyil." They do not need money; "Mənə bu kitab lazım idi." I needed this book).
 void necessaryPredicate(ClauseView& c) {
-  // The clause text rewrites have made the copula of "lazımdır" a word "olur" of its own.
+  // The clause text rewrites have made the copula of "lazımdır" a word "olur" of its own;
+  // "deyil" and "idi" stay on "lazım" as its codes.
   int n = c.n();
-  if (n < 3 || AzEnLowerCase(c.word(n)) != words::kNounComplementPredicate2.view()) return;
-  --n;
-  if (AzEnLowerCase(c.stem(n)) != words::kNecessaryWord.view() || c.en(n - 1).empty() ||
-      c.commaAfter(n - 1))
+  if (n < 2) return;
+  bool negated = false;
+  bool past = false;
+  const int last = n;
+  if (AzEnLowerCase(c.word(n)) == words::kNounComplementPredicate2.view()) {
+    if (n < 3) return;
+    --n;
+    if (c.codes(n) != codes::kAttributeClass) return;
+  } else {
+    const std::string& cs = c.codes(n);
+    if (kit::classOf(cs) != codes::kAttributeClass || !kit::tailAfter(cs, 3).starts_with(codes::kPredicateForm) ||
+        !kit::suffixCodesAllIn(cs, " 032 037 016 "))
+      return;
+    negated = kit::hasSuffixCode(cs, codes::kCode037);
+    past = kit::hasSuffixCode(cs, codes::kSimplePast);
+  }
+  if (AzEnLowerCase(c.stem(n)) != words::kNecessaryWord.view() || c.en(n - 1).empty() || c.commaAfter(n - 1))
     return;
-  // Attributes of the thing needed stand between the dative and it ("Mənə yeni telefon
-  // lazımdır." I need a new phone).
+  const bool asked = IsQuestionEnd(State.SentenceEnd);
+  const std::string& thing = c.codes(n - 1);
+  const bool thingIsNoun = thing == codes::kNounClass ||
+                           (kit::classOf(thing) == codes::kNounClass && kit::tailAfter(thing, 3) == codes::kPlural);
+  // Attributes, a number or a demonstrative of the thing needed stand between the dative
+  // and it ("Mənə yeni telefon lazımdır." I need a new phone; "Mənə iki bilet lazımdır." I
+  // need two tickets).
   int d = n - 2;
-  while (d > 1 && kit::classOf(c.codes(d)) == codes::kAttributeClass && !c.commaAfter(d) &&
-         c.codes(n - 1) == codes::kNounClass)
+  bool counted = false;
+  bool one = false;
+  while (d > 1 && !c.commaAfter(d) && thingIsNoun &&
+         (c.codes(d) == codes::kAttributeClass || c.codes(d) == codes::kNumberClass ||
+          c.codes(d) == codes::kPronounClass)) {
+    if (c.codes(d) == codes::kPronounClass && !lists::NearDemonstrative.has(c.word(d)) && !lists::FarDemonstrative.has(c.word(d))) break;
+    if (c.codes(d) == codes::kNumberClass) {
+      if (AzEnLowerCase(c.word(d)) == words::kSingularCountWord.view()) one = true;
+      else counted = true;
+    }
     --d;
-  const std::u16string_view needer = neederOf(c, d);
-  if (needer.empty()) d = n - 2;
-  std::u16string what = kit::withoutStars(c.en(n - 1));
-  for (int a = n - 2; a > d; --a) what = kit::withoutStars(c.en(a)) + u" " + what;
+  }
+  NeederEn needer = neederOf(c, d);
+  if (needer.subject.empty()) {
+    d = n - 2;
+    counted = one = false;
+  }
+  const bool many = counted || thing != codes::kNounClass;
+  std::u16string what = kit::withoutStars(counted ? nounPlural(c, n - 1) : c.en(n - 1));
+  bool determined = many;
+  for (int a = n - 2; a > d; --a) {
+    if (c.codes(a) == codes::kNumberClass && AzEnLowerCase(c.word(a)) == words::kSingularCountWord.view()) continue;
+    std::u16string en = kit::withoutStars(c.en(a));
+    if (c.codes(a) == codes::kPronounClass) {
+      determined = true;
+      const bool near = lists::NearDemonstrative.has(c.word(a));
+      en = many ? (near ? u"these" : u"those") : (near ? u"this" : u"that");
+    }
+    what = en + u" " + what;
+  }
   if (isInfinitive(c.codes(n - 1))) {
-    c.setEn(n - 1, needer.empty() ? u"it is necessary to " + what
-                                  : std::u16string(needer) + u" to " + what);
-  } else if (!needer.empty() && c.codes(n - 1) == codes::kNounClass) {
+    c.setEn(n - 1, needer.subject.empty()
+                       ? std::u16string(asked ? u"is it " : u"it ") + (asked ? u"" : (past ? u"was " : u"is ")) +
+                             (negated ? u"not " : u"") + u"necessary to " + what
+                       : needIn(needer, negated, past, asked) + u" to " + what);
+    if (asked && needer.subject.empty() && past) c.setEn(n - 1, u"was it " + c.en(n - 1).substr(6));
+  } else if (!needer.subject.empty() && thingIsNoun) {
     // One thing one counts is needed with "a" ("Mənə telefon lazımdır." I need a phone);
     // help, money and water without it.
     const bool bare = c.flag(n - 1, codes::kArticleFlagDigit) != codes::kMassNounDigit &&
                       c.flag(n - 1, codes::kUnknownWordFlagDigit) != '1' && what.find(u' ') == std::u16string::npos &&
                       !what.starts_with(u"the ") && !what.starts_with(u"a ") && !what.starts_with(u"an ");
-    const bool attributed = d < n - 2 && what.find(u"the ") == std::u16string::npos;
-    c.setEn(n - 1, std::u16string(needer) + u" " + (bare || attributed ? indefinite(what) : what));
+    const bool attributed = d < n - 2 && what.find(u"the ") == std::u16string::npos && !determined;
+    c.setEn(n - 1, needIn(needer, negated, past, asked) + u" " +
+                       (one || ((bare || attributed) && !determined) ? indefinite(what) : what));
     for (int a = n - 2; a > d; --a) c.clear(a);
-  } else if (!needer.empty() && lists::WhatWord.has(AzEnLowerCase(c.word(n - 1)))) {
+  } else if (!needer.subject.empty() && lists::WhatWord.has(AzEnLowerCase(c.word(n - 1)))) {
     // "Sənə nə lazımdır?" What do you need?
-    const std::size_t blank = needer.find(u' ');
-    const std::u16string_view subject = needer.substr(0, blank);
-    const bool third = needer.ends_with(u's');
-    c.setEn(n - 1, std::u16string(third ? u"what does " : u"what do ") + std::u16string(subject) + u" need");
+    c.setEn(n - 1, u"what " + needIn(needer, negated, past, true));
   } else {
     return;
   }
-  c.clear(n);
-  c.clear(n + 1);
-  if (!needer.empty()) c.clear(d);
+  for (int a = n; a <= last; ++a) c.clear(a);
+  if (!needer.subject.empty()) c.clear(d);
   c.compact();
 }
 

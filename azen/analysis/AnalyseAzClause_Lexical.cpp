@@ -458,13 +458,14 @@ constexpr vrn::AzForm kUnhappy("narazı");
 constexpr vrn::AzForm kGlad("məmnun");
 constexpr vrn::AzForm kDependent("asılı");
 constexpr vrn::AzForm kAware("xəbərdar");
+constexpr vrn::AzForm kNear("yaxın");
 constexpr GovernedCase kGovernedCases[] = {
     {kAngry.view(), codes::kCase003, u"angry with"},      {kCross.view(), codes::kCase003, u"angry with"},
     {kReady.view(), codes::kCase003, u"ready for"},       {kSimilar.view(), codes::kCase003, u"similar to"},
     {kAlike.view(), codes::kCase003, u"similar to"},      {kLoyal.view(), codes::kCase003, u"loyal to"},
     {kPleased.view(), codes::kCase005, u"pleased with"},  {kUnhappy.view(), codes::kCase005, u"unhappy with"},
     {kGlad.view(), codes::kCase005, u"pleased with"},     {kDependent.view(), codes::kCase005, u"dependent on"},
-    {kAware.view(), codes::kCase005, u"aware of"},
+    {kAware.view(), codes::kCase005, u"aware of"},        {kNear.view(), codes::kCase003, u"close to"},
 };
 
 }  // namespace
@@ -479,7 +480,10 @@ void azen::passes::governedCases(ClauseView& c) {
     const GovernedCase* row = nullptr;
     for (const GovernedCase& r : kGovernedCases)
       if (r.adjective == stem) row = &r;
-    if (row == nullptr) continue;
+    // Before its noun the adjective is an attribute, its dative another word's ("mənə
+    // yaxın dost" a friend close to me is not read here).
+    if (row == nullptr || (i < c.n() && c.punct(i).empty() && kit::classOf(c.codes(i + 1)) == codes::kNounClass))
+      continue;
     // The complement stands before the adjective, past a degree word ("mənə çox qəzəbli").
     int j = i - 1;
     if (j > 1 && !c.mark(j).empty() && c.mark(j) == "#") --j;

@@ -723,6 +723,25 @@ void azen::passes::stillOrYet(ClauseView& c) {
   }
 }
 
+// "əvvəl" with nothing in the ablative before it relates to no other time: it is the
+// adverb "before", said after the verb and its object ("Mən o filmi əvvəl görmüşdüm." I
+// had seen that film before). After an object or a subject pronoun.
+// A count of time before it says "ago" and an ablative "before ..." (their own rules).
+void azen::passes::beforeSaidAlone(ClauseView& c) {
+  for (int i = 1; i < c.n(); ++i) {
+    if (!kit::inList(words::kTimeBeforeWords.view(), AzEnLowerCase(c.word(i))) ||
+        classOf(c.codes(i)) != codes::kPostpositionClass || kit::hasSuffixCodes(c.codes(i)))
+      continue;
+    const std::string& before = c.codes(i - 1);
+    const bool alone = i > 1 && !c.commaAfter(i - 1) && (kit::lastCode(before) == codes::kCase074 ||
+                       (classOf(before) == codes::kPronounClass && kit::suffixCodesAllIn(before, " 004 ") &&
+                        classOf(c.codes(i + 1)) != codes::kPostpositionClass));
+    if (!alone) continue;
+    c.setCodes(i, codes::kAdverbClass);
+    c.setEn(i, u"before");
+  }
+}
+
 // "cəmi", "yalnız", "ancaq" or "təkcə" right before a count is "only" in the count's
 // English: "Məndə cəmi iyirmi manat var." I have only twenty manats, "Yalnız üç nəfər
 // gəldi." Only three people came; before "bir" it is "only one" with the noun.

@@ -244,13 +244,22 @@ void haveArticle(ClauseView& c, int p) {
   c.setEn(p, vrn::ReplaceAll(c.en(p), u"(a) ", article));
 }
 
+// A genitive whose own possessed word in a case follows it ("Yanvarın beşində" on the
+// fifth of January, "kəndin mərkəzində"): it owns that word, not the thing had.
+bool ownerOfACase(const ClauseView& c, int i) {
+  const std::string& next = c.codes(i + 1);
+  return lastCode(c.codes(i)) == codes::kGenitive && i + 1 < c.n() && !c.commaAfter(i) &&
+         kit::hasSuffixCode(next, codes::kCode053) &&
+         isCodeOneOf(lastCode(next), {codes::kCase079, codes::kCase003, codes::kCase005});
+}
+
 // An owner of the third person singular: "has", "does not have".
 void thirdPersonHave(ClauseView& c, int p) {
   int j = p - 2;
   while (j >= 1 && isNumberOrAttribute(c, j)) --j;
   // A place or an adverb between the owner and the thing ("Bakıda qohumlarımız var.").
   while (j > 1 && !c.commaAfter(j) &&
-         (lastCode(c.codes(j)) == codes::kCase079 || isTimeNoun(c, j) ||
+         (lastCode(c.codes(j)) == codes::kCase079 || isTimeNoun(c, j) || ownerOfACase(c, j) ||
           (c.codes(j).size() == 3 && kit::inList(codes::kAdverbClasses, c.codes(j)))))
     --j;
   if (j < 1 || c.word(j).empty()) return;
@@ -758,13 +767,24 @@ void nothingHad(ClauseView& c, int p) {
 void possessionBeforeHave(ClauseView& c) {
   nothingBeforeHave(c);
   anyBeforeOwnedNoun(c);
+  // The additive particle between the thing had and the have word adds the thing: "too"
+  // after the clause ("Qızdırmam da var." I have a fever too).
+  const int n = c.n();
+  if (n >= 3 && isHaveWord(c, n) && isNoun(c, n - 2) && lists::TooParticleWords.has(AzEnLowerCase(c.word(n - 1))) &&
+      !c.commaAfter(n - 2)) {
+    State.TrailingWord = u"too";
+    c.clear(n - 1);
+    c.compact();
+  }
   bool genitiveBefore = false;  // a genitive among the words before i
   for (int i = 1; i < c.n(); ++i) {
     // The have word closes the clause: "çox" and "az" inside it are adverbs.
     if (isNoun(c, i) && i + 1 == c.n() && isHaveWord(c, i + 1)) i += possessedBeforeHave(c, i, genitiveBefore);
-    // A genitive that a postposition governs ("sənin kimi") owns nothing.
-    genitiveBefore = genitiveBefore ||
-                     (lastCode(c.codes(i)) == codes::kGenitive && !lists::GenitiveStopWord.has(c.word(i + 1)));
+    // A genitive that a postposition governs ("sənin kimi") owns nothing, nor one whose
+    // own possessed word in a case follows it ("Yanvarın beşində" on the fifth of
+    // January, "evin qarşısında" in front of the house).
+    genitiveBefore = genitiveBefore || (lastCode(c.codes(i)) == codes::kGenitive &&
+                                        !lists::GenitiveStopWord.has(c.word(i + 1)) && !ownerOfACase(c, i));
   }
 }
 
@@ -1237,6 +1257,53 @@ void mostOf(ClauseView& c) {
     return true;
   });
   if (joined) c.compact();
+}
+
+// "borc" of a person with "var" and the one owed in the dative: the owner owes him the
+// sum before the debt ("Dostuma yüz iyirmi manat borcum var." I owe my friend one hundred
+// and twenty manats; "var idi" owed, "yoxdur" does not owe).
+void oweADebt(ClauseView& c) {
+  const int n = c.n();
+  if (n < 4 || !c.codes(n).starts_with(codes::kVarClass)) return;
+  const std::u16string& there = c.en(n);
+  const bool past = there == u"there was" || there == u"there were";
+  if (!past && there != u"there is" && there != u"there are") return;
+  const int debt = n - 1;
+  if (!lists::DebtStem.has(AzEnLowerCase(c.stem(debt))) || classOf(c.codes(debt)) != codes::kNounClass) return;
+  struct Owner {
+    std::string_view code;
+    std::u16string_view subject;
+    bool third;
+  };
+  static constexpr Owner kOwners[] = {{codes::kCode086, u"I", false}, {codes::kCode087, u"you", false},
+                                      {codes::kCode044, u"we", false}, {codes::kCode098, u"you", false},
+                                      {codes::kCode053, u"he", true}};
+  const Owner* owner = nullptr;
+  for (const Owner& o : kOwners)
+    if (lastCode(c.codes(debt)) == o.code) owner = &o;
+  if (owner == nullptr) return;
+  const int sum = debt - 1;
+  const int owed = sum - 1;
+  if (owed < 1 || classOf(c.codes(sum)) != codes::kNounClass || lastCode(c.codes(owed)) != codes::kCase003 ||
+      c.commaAfter(owed) || c.commaAfter(sum))
+    return;
+  std::u16string one = c.en(owed);
+  if (classOf(c.codes(owed)) == codes::kNounClass) {
+    std::u16string determiner = u"the ";
+    for (const codes::PossessiveDeterminer& d : codes::kPossessiveDeterminers)
+      if (kit::hasSuffixCode(c.codes(owed), d.code)) determiner = std::u16string(d.english) + u" ";
+    if (!one.empty() && one[0] >= u'A' && one[0] <= u'Z') determiner.clear();
+    one = determiner + one;
+  } else if (classOf(c.codes(owed)) != codes::kPronounClass) {
+    return;
+  }
+  const std::u16string verb = past ? u"owed" : (owner->third ? u"owes" : u"owe");
+  c.setEn(sum, std::u16string(owner->subject) + u" " + verb + u" " + one + u" " + kit::withoutStars(c.en(sum)));
+  c.setCodes(sum, codes::kNounClass);
+  c.clear(owed);
+  c.clear(debt);
+  c.clear(n);
+  c.compact();
 }
 
 }  // namespace azen::passes

@@ -455,8 +455,42 @@ bool atOrAfterHour(ClauseView& c) {
   });
 }
 
+// The hour word, the hour, the minutes (with "dəqiqə" or without) and "qalmış" or
+// "keçmiş" inside the clause: the time at which something happens ("Qatar saat altıya on
+// dəqiqə qalmış yola düşür." The train leaves at ten to six). The hour to come is in the
+// dative, the hour gone in the accusative.
+bool minutesAsAdverbial(ClauseView& c) {
+  return kit::walk(4, c.n() - 1, [&](int i) {
+    const std::string w = AzEnLowerCase(c.word(i));
+    const bool gone = lists::MinutesGoneParticiple.has(w);
+    if (!gone && !lists::MinutesLeftParticiple.has(w)) return false;
+    const int minuteWord = lists::MinuteWord.has(Cp1251LowerCase(c.word(i - 1))) ? 1 : 0;
+    const int minutes = i - 1 - minuteWord, hour = minutes - 1, clock = hour - 1;
+    // The count of minutes may already be one word with its unit ("on dəqiqə", "for ten
+    // minutes" as a span): its number is what the clock says.
+    std::u16string count = c.en(minutes);
+    const std::string counted = Cp1251LowerCase(c.word(minutes));
+    const std::size_t blank = counted.rfind(' ');
+    const bool joined = minuteWord == 0 && blank != std::string::npos &&
+                        lists::MinuteWord.has(counted.substr(blank + 1)) && count.ends_with(u" minutes");
+    if (joined) {
+      count = count.substr(0, count.size() - 8);
+      if (count.starts_with(u"for ")) count.erase(0, 4);
+    }
+    if (clock < 1 || (c.codes(minutes) != codes::kNumberClass && !joined) || !isClockWord(c, clock) ||
+        !isNumber(c, hour) || lastCode(c.codes(hour)) != (gone ? codes::kCase074 : codes::kCase003))
+      return false;
+    if (count == u"fifteen") count = u"a quarter";
+    c.setEn(i, u"at " + count + (gone ? u" past " : u" to ") + c.en(hour));
+    c.setCodes(i, codes::kFoldedDateOrTime);
+    c.setSuffixCodes(i, {});
+    for (int k = clock; k < i; ++k) c.clear(k);
+    return true;
+  });
+}
+
 bool foldTimeRules(ClauseView& c) {
-  if (hourAsPredicate(c) || minutesAsPredicate(c) || minutesToShort(c)) return true;
+  if (hourAsPredicate(c) || minutesAsPredicate(c) || minutesToShort(c) || minutesAsAdverbial(c)) return true;
   spelledTenAsHour(c);
   const bool past = minutesPastOrTo(c, lists::MinutesPastStem, true);
   const bool to = minutesPastOrTo(c, lists::MinutesToStem, false);

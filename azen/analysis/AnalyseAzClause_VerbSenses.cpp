@@ -822,8 +822,41 @@ bool missesNothing(const ClauseView& c, int v) {
   return true;
 }
 
+// "dur" in a clause of the morning, a clock hour or the bed left, with no place it stands
+// in and no "ayağa", is getting up.
+bool gettingUpTime(const ClauseView& c, int v) {
+  bool time = false;
+  for (int i = senseClauseStart(c, v); i < v; ++i) {
+    const std::string w = AzEnLowerCase(c.word(i));
+    if (lists::StandingUpWord.has(w) ||
+        (kit::lastCode(c.codes(i)) == k::kCase079 && c.codes(i) != k::kFoldedDateOrTime &&
+         classOf(c.codes(i)) != k::kNumberClass))
+      return false;
+    // A clock hour folded into its word ("saat yeddidə" at seven).
+    const bool hour = c.codes(i) == k::kFoldedDateOrTime && c.en(i).starts_with(u"at ");
+    time = time || hour || lists::GettingUpWords.has(w);
+  }
+  return time;
+}
+
+// "Tez ol!", "Tez olun!": the order to be quick is to hurry up.
+void hurryUp(ClauseView& c) {
+  static constexpr VerbSense kHurryUp{u"hurry* up", "hurried", "hurried", "hurrying"};
+  for (int v = 2; v <= c.n(); ++v) {
+    if ((c.codes(v) != k::kVerbClass && c.codes(v) != k::kVerbWith008) ||
+        !lists::BeVerbStem.has(lowerStem(c.stem(v))) || !lists::QuickWord.has(AzEnLowerCase(c.word(v - 1))) ||
+        !c.punct(v - 1).empty())
+      continue;
+    takeVerbSense(c, v, c.en(v), kHurryUp);
+    c.clear(v - 1);
+    c.compact();
+    return;
+  }
+}
+
 void verbSenses(ClauseView& c) {
   orderOfWeForANoun(c);
+  hurryUp(c);
   deviceStates(c);
   for (int v = 1; v <= c.n(); ++v) {
     if (!isSenseVerb(c, v)) continue;
@@ -837,7 +870,7 @@ void verbSenses(ClauseView& c) {
       continue;
     }
     earlyBefore(c, v, stem);
-    if (GetUpStem.has(stem) && v > 1 && EarlyOrLate.has(lowerStem(c.word(v - 1))))
+    if (GetUpStem.has(stem) && ((v > 1 && EarlyOrLate.has(lowerStem(c.word(v - 1)))) || gettingUpTime(c, v)))
       takeVerbSense(c, v, u"stand*", kGetUp);
     else if (LeaveStem.has(stem) && goesNowhere(c, v))
       takeVerbSense(c, v, u"go*", kLeave);

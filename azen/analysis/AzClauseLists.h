@@ -110,6 +110,24 @@ inline constexpr WordList PersonStates{kPersonStatesText.view(), Match::Whole};
 // your trip go well), and the words with which such a wish goes "well".
 inline constexpr vrn::AzForm kWishVerbsText(" keç ");
 inline constexpr WordList WishVerbs{kWishVerbsText.view(), Match::Whole};
+// The words of the clause that tell "dur" is getting up, not standing: the morning, the
+// clock hour, the bed left ("Səhər durub çay içdim." I got up in the morning and drank
+// tea; "Saat yeddidə dururam." I get up at seven); "ayağa" keeps standing up.
+inline constexpr vrn::AzForm kGettingUpWordsText(" səhər səhərlər sabahlar saat yataqdan yerimdən ");
+inline constexpr WordList GettingUpWords{kGettingUpWordsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kStandingUpWordText(" ayağa ");
+inline constexpr WordList StandingUpWord{kStandingUpWordText.view(), Match::Whole};
+// "tez" before the order of "ol" hurries ("Tez ol!" Hurry up).
+inline constexpr vrn::AzForm kQuickWordText(" tez ");
+inline constexpr WordList QuickWord{kQuickWordText.view(), Match::Whole};
+// The noun of a debt: its owner with "var" owes ("Dostuma on manat borcum var." I owe my
+// friend ten manats).
+inline constexpr vrn::AzForm kDebtStemText(" borc ");
+inline constexpr WordList DebtStem{kDebtStemText.view(), Match::Whole};
+// The one asked to grant a wish: an order of the third person to God is a wish of any
+// verb ("Allah səni qorusun." May God protect you).
+inline constexpr vrn::AzForm kWishGrantersText(" allah tanrı ");
+inline constexpr WordList WishGranters{kWishGrantersText.view(), Match::Whole};
 inline constexpr vrn::AzForm kGoesWellWordsText(" yaxşı uğurlu xoş gözəl əla ");
 inline constexpr WordList GoesWellWords{kGoesWellWordsText.view(), Match::Whole};
 inline constexpr WordList CompelledPhrase{kCompelledPhraseText.view(), Match::Equal};
@@ -146,7 +164,7 @@ inline constexpr vrn::AzForm kTimeQualifierWordsText(
 inline constexpr vrn::AzForm kTimeUnitWordsText(
     " gün günü gündə həftə həftəni həftədə ay ayı ayda il ili ildə səhər səhəri axşam "
     "axşamı gecə gecəni saat saatda dəqiqə dəfə yay yayı qış qışı yaz yazı payız payızı "
-    "dəfə bazar ");
+    "dəfə bazar şənbə cümə çərşənbə ");
 inline constexpr vrn::AzForm kLastQualifierText(" keçən ötən ");
 // The periods "keçən" (last) and "gələn" (next) name in any case: "keçən ildən" than
 // last year, "gələn ayın sonunda" at the end of next month.
@@ -524,6 +542,12 @@ inline constexpr vrn::AzForm kTenWordText(" ona ");
 // hour in the dative and "qal" (five minutes to ten; "var" is `MinutesToStem`).
 inline constexpr vrn::AzForm kMinutesGoneStemText(" keç keçir ");
 inline constexpr vrn::AzForm kMinutesLeftStemsText(" qal ");
+// The participles that make the clock time an adverbial of the clause ("saat altıya on
+// dəqiqə qalmış" at ten to six, "saat doqquzu beş dəqiqə keçmiş" at five past nine).
+inline constexpr vrn::AzForm kMinutesLeftParticipleText(" qalmış ");
+inline constexpr WordList MinutesLeftParticiple{kMinutesLeftParticipleText.view(), Match::Whole};
+inline constexpr vrn::AzForm kMinutesGoneParticipleText(" keçmiş ");
+inline constexpr WordList MinutesGoneParticiple{kMinutesGoneParticipleText.view(), Match::Whole};
 // The postposition of "between" after two hours joined by "ilə".
 inline constexpr vrn::AzForm kBetweenWordText(" arasında ");
 inline constexpr vrn::AzForm kMinutesToFormsText(" vardı varmışdı vardırmış ");

@@ -121,6 +121,7 @@ void ClauseSynthesis::placeWords() {
     std::u16string_view lead;
     if (inList(f, wd::kInTheWords.view())) lead = u" in the ";
     else if (inList(f, wd::kAtTheWords.view())) lead = u" at -(the) ";
+    else if (contains(wd::kAtTheWeekendPhrases.view(), "|" + f + "|")) lead = u" at the ";
     else if (contains(wd::kOnThePhrases.view(), "|" + f + "|")) lead = u" on -the ";
     if (!lead.empty()) {
       end105 += std::u16string(lead) + en[w];

@@ -928,6 +928,9 @@ def verb_chains():
         chains.append((pre + ["sInlAr"], c + IMP_THIRD + PLURAL))
         chains.append((pre + ["(y)AK"], c + IMP_FIRST))
         chains.append((pre + ["(y)Im"], c + IMP_FIRST + PERSON["1s"]))
+        # The first persons ask with the question particle written on: açımmı, gedəkmi.
+        chains.append((pre + ["(y)AK", "mI"], c + IMP_FIRST + QUESTION))
+        chains.append((pre + ["(y)Im", "mI"], c + IMP_FIRST + PERSON["1s"] + QUESTION))
     # The spoken order of "you": gəlsənə, baxsanıza.
     chains.append((["sAnA"], IMP_PLURAL))
     chains.append((["sAnIzA"], IMP_PLURAL))

@@ -83,7 +83,7 @@ TEST_F(ShippedClauseVerbs, AnOrderBesideTellsWhatGoesOnNow) {
   expectTranslations({
       {"Yavaş danış, uşaq yatır.", "Speak slowly, the child is sleeping."},
       {"Səs salmayın, körpə yatır.", "Do not make noise, the baby is sleeping."},
-      {"Tez ol, avtobus gəlir.", "Be quick, the bus is coming."},
+      {"Tez ol, avtobus gəlir.", "Hurry up, the bus is coming."},
       {"Narahat olmayın, mən gəlirəm.", "Do not worry, I am coming."},
       {"Bax, yağış yağır.", "Look, it is raining."},
       {"Yağış yağır.", "It is raining."},

@@ -166,7 +166,7 @@ TEST_F(ShippedFidelity, SentenceInitialCapitalsAbbreviationsAndParticles) {
       {"Saat 7:15-də yatdım.", "I slept at 7:15."},
       {"Həm mən, həm sən gəldik.", "I and you came."},
       {"Axşam saat 7-də gəldi.", "He came at 7 p.m."},
-      {"Səhər saat 6-da durdum.", "I stood at 6 a.m."},
+      {"Səhər saat 6-da durdum.", "I got up at 6 a.m."},
       {"Mən isə evdə qaldım.", "However I stayed at home."},
   });
   const std::string pair = translatedText("O da, mən də gəldik.");
