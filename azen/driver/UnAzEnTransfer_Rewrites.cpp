@@ -2957,19 +2957,23 @@ std::string dativeOf(const std::string& word) {
   return withCaseEnding(word, kEnding.view(), kY.view());
 }
 
+// A possessed noun of feeling in each person, with what the rewritten verb takes: its
+// form between blanks, the subject pronoun, the genitive owner, and the verb's present
+// and past person endings.
+struct PossessedPerson {
+  const char* form;
+  const char* subject;
+  const char* genitive;
+  const char* present;
+  const char* past;
+};
+
 // "İtlərdən zəhləm gedir." (I hate dogs): the hated thing in the ablative before
 // "zəhlə" with the hater's possessive and a form of "get" says "nifrət et" (hate) in the
 // hater's person, the hated thing in the dative and a genitive before it the subject
 // ("Mən itlərə nifrət edirəm."; "Onun soyuqdan zəhləsi gedir." He hates the cold).
 void hatedFromAblative(std::string& text) {
-  struct Person {
-    const char* form;
-    const char* subject;
-    const char* genitive;
-    const char* present;
-    const char* past;
-  };
-  static const Person kForms[] = {{" zəhləmiz ", "biz", "bizim", "ik", "k"},
+  static const PossessedPerson kForms[] = {{" zəhləmiz ", "biz", "bizim", "ik", "k"},
                                   {" zəhləniz ", "siz", "sizin", "siniz", "niz"},
                                   {" zəhlələri ", "onlar", "onların", "lər", "lər"},
                                   {" zəhləm ", "mən", "mənim", "əm", "m"},
@@ -2983,7 +2987,7 @@ void hatedFromAblative(std::string& text) {
   static const std::string kFuture = vrn::azFromUtf8("k");
   static const std::string kFutureSoft = vrn::azFromUtf8("y");
   const std::string padded = " " + text + " ";
-  for (const Person& p : kForms) {
+  for (const PossessedPerson& p : kForms) {
     const std::string form = vrn::azFromUtf8(p.form);
     const std::size_t at = padded.find(form + kGo);
     if (at == std::string::npos || at == 0) continue;
@@ -3020,14 +3024,7 @@ void hatedFromAblative(std::string& text) {
 // feeling bored ("Mən darıxıram."); a genitive before it is the subject ("Onun içi
 // sıxıldı." He felt bored).
 void boredInside(std::string& text) {
-  struct Person {
-    const char* form;
-    const char* subject;
-    const char* genitive;
-    const char* present;
-    const char* past;
-  };
-  static const Person kForms[] = {{" içimiz ", "biz", "bizim", "ıq", "q"},
+  static const PossessedPerson kForms[] = {{" içimiz ", "biz", "bizim", "ıq", "q"},
                                   {" içiniz ", "siz", "sizin", "sınız", "nız"},
                                   {" içləri ", "onlar", "onların", "lar", "lar"},
                                   {" içim ", "mən", "mənim", "am", "m"},
@@ -3039,7 +3036,7 @@ void boredInside(std::string& text) {
   static const std::string kFuture = vrn::azFromUtf8("q");
   static const std::string kFutureSoft = vrn::azFromUtf8("ğ");
   const std::string padded = " " + text + " ";
-  for (const Person& p : kForms) {
+  for (const PossessedPerson& p : kForms) {
     const std::string form = vrn::azFromUtf8(p.form);
     const std::size_t at = azen::AzEnLowerCase(padded).find(form + kSqueezed);
     if (at == std::string::npos) continue;
