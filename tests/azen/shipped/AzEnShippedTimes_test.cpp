@@ -180,5 +180,17 @@ TEST_F(ShippedTimes, LastOrNextBeforeAWeekdayOfTwoWordsIsWhichDay) {
   });
 }
 
+TEST_F(ShippedTimes, MinutesToOrPastAnHourBeforeAPlaceAreTheTimeOfTheVerb) {
+  expectTranslations({
+      // "qalmış" or "keçmiş" stays with the clock time before a place or a verb phrase.
+      {"Qatar saat altıya on dəqiqə qalmış yola düşür.", "The train leaves at ten to six."},
+      {"Saat beşə beş dəqiqə qalmış evə gəldim.", "I came home at five to five."},
+      {"Saat yeddini on dəqiqə keçmiş yola düşdük.", "We left at ten past seven."},
+      {"Biz saat ikiyə iyirmi dəqiqə qalmış stansiyaya gəlməmişdik.",
+       "We had not come to the station at twenty to two."},
+      {"Saat üçə beş qalmış məktəbdən çıxdı.", "He left the school at five to three."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
