@@ -34,6 +34,11 @@ inline constexpr vrn::AzForm kGetUpStemText(" dur ");
 inline constexpr vrn::AzForm kTimedVerbsText(
     " dur yat oyan qalx qayıt qayıd başla bit bitir evlən qocal ");
 inline constexpr vrn::AzForm kTimedUnlessOrderedText(" get ged çıx ");
+// Sleeping in the perfect, done and so still so, is having gone to bed ("Uşaqlar artıq
+// yatmışdı." The children had already gone to bed; "O hələ yatmayıb." He has not gone
+// to bed yet); a manner or a span before it keeps the sleep ("yaxşı yatmışam").
+inline constexpr vrn::AzForm kSleepStemText(" yat ");
+inline constexpr vrn::AzForm kBedtimeAdverbsText(" artıq hələ çoxdan təzəcə indi ");
 inline constexpr vrn::AzForm kQuickText(" tez ");
 inline constexpr vrn::AzForm kMuchText(" çox ");
 // Things switched on and off, and the words of their two states.
@@ -106,6 +111,8 @@ inline constexpr vrn::AzForm kFallStemText(" düş ");
 inline constexpr vrn::AzForm kPutOnStemText(" tax ");
 
 inline constexpr WordList EarlyOrLate{kEarlyOrLateText.view(), Match::Whole};
+inline constexpr WordList SleepStem{kSleepStemText.view(), Match::Whole};
+inline constexpr WordList BedtimeAdverbs{kBedtimeAdverbsText.view(), Match::Whole};
 inline constexpr WordList FallStem{kFallStemText.view(), Match::Whole};
 inline constexpr WordList PutOnStem{kPutOnStemText.view(), Match::Whole};
 inline constexpr WordList HoldStem{kHoldStemText.view(), Match::Whole};
@@ -165,6 +172,7 @@ constexpr VerbSense kWear{u"wear*", "wore", "worn", {}};
 constexpr VerbSense kRent{u"rent*", {}, {}, {}};
 constexpr VerbSense kMakeItTo{u"make* it to", "made", "made", "making"};
 constexpr VerbSense kGetHome{u"get* home", "got", "got", "getting"};
+constexpr VerbSense kGoToBed{u"go* to bed", "went", "gone", "going"};
 
 std::string lowerStem(const std::string& s) { return AzEnLowerCase(s); }
 
@@ -907,6 +915,11 @@ void verbSenses(ClauseView& c) {
       takeVerbSense(c, v, u"go* out", kComeOut);
     else if (ComeOutStem.has(stem) && goesOutOfNowhere(c, v))
       takeVerbSense(c, v, u"go* out", kLeave);
+    else if (SleepStem.has(stem) && kit::hasSuffixCode(c.codes(v), k::kPerfect) && doneOrToBeDone(c, v) &&
+             (v == c.n() || !c.punct(v).empty()) &&
+             (v == 1 || classOf(c.codes(v - 1)) != k::kAdverbClass ||
+              BedtimeAdverbs.has(lowerStem(c.word(v - 1)))))
+      takeVerbSense(c, v, u"sleep*", kGoToBed);
   }
 }
 
