@@ -262,5 +262,17 @@ TEST_F(ShippedVerbSenses, SleepingInThePerfectIsHavingGoneToBed) {
   });
 }
 
+TEST_F(ShippedVerbSenses, ANumberTakenFromAnExamOrASubjectIsAMarkGot) {
+  expectTranslations({
+      {"İmtahandan beş aldım.", "I got a five in the exam."},
+      {"Riyaziyyatdan dörd aldın?", "Did you get a four in math?"},
+      {"Qardaşım fizikadan üç alıb.", "My brother has got a three in physics."},
+      {"Biz testdən 5 aldıq.", "We got a 5 in the test."},
+      // From a shop it is bought.
+      {"Mağazadan beş aldım.", "I bought five from the shop."},
+      {"Mən bazardan iki alma aldım.", "I bought two apples from the market."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
