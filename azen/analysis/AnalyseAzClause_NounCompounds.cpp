@@ -234,7 +234,7 @@ bool dayOpeningTheClause(const ClauseView& c, int s, int i) {
   const std::string w = AzEnLowerCase(c.word(s));
   if (!kit::holds(words::kOnThePhrases.view(), "|" + w + "|") && c.flag(s, k::kTimeNounFlagDigit) != '1')
     return false;
-  const std::string_view last = lastCodeOrEmpty(c.codes(i));
+  const std::string last = lastCodeOrEmpty(c.codes(i));
   return kit::namesAPerson(c, i) || last == k::kCase003 || last == k::kCase079 || last == k::kCase005 ||
          last == k::kWith050;
 }
