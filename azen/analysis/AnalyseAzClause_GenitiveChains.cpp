@@ -164,6 +164,31 @@ std::u16string pluralEnglish(const ClauseView& c, int i) {
   return AzEnInternalToWide(plural);
 }
 
+// "daha çox" or "daha az" before a bare noun that the verb after it takes is how much of
+// the noun, not how much the verb is done: "more water", "less bread", "fewer books"
+// ("Mən daha çox su içməliyəm." I must drink more water). After a verb of liking it
+// stays the degree of the liking ("daha çox çay sevirəm" I like tea more).
+void moreOrLessOfANoun(ClauseView& c) {
+  const bool joined = kit::walk(1, c.n() - 2, [&](int i) {
+    const std::string w = AzEnLowerCase(c.word(i));
+    const bool more = lists::MoreQuantity.has(w);
+    if ((!more && !lists::LessQuantity.has(w)) || c.codes(i) != k::kAdverbClass || commaEnds(c, i) ||
+        commaEnds(c, i + 1))
+      return false;
+    if (c.codes(i + 1) != k::kNounClass || classOf(c.codes(i + 2)) != k::kVerbClass ||
+        lists::FondnessVerbs.has(AzEnLowerCase(c.stem(i + 2))))
+      return false;
+    const bool mass = c.flag(i + 1, k::kArticleFlagDigit) == k::kMassNounDigit;
+    const std::u16string noun = mass ? c.en(i + 1) : pluralEnglish(c, i + 1);
+    const std::u16string_view amount = more ? u"more " : mass ? u"less " : u"fewer ";
+    c.setWord(i + 1, c.word(i) + " " + c.word(i + 1));
+    c.setEn(i + 1, u"-(the) " + std::u16string(amount) + noun);
+    c.clear(i);
+    return true;
+  });
+  if (joined) c.compact();
+}
+
 // A number takes the word after it into its slot with a plural English. A verb is
 // left alone: the clause's own verb would vanish into a noun phrase ("5 thousand
 // came" read as one phrase) and its English be pluralised like a noun's ("comes"),
@@ -402,6 +427,7 @@ void nounPhraseGenitives(ClauseView& c) {
 }
 
 void nounPhrasePlurals(ClauseView& c) {
+  moreOrLessOfANoun(c);
   numbersBeforeWords(c);
   infinitiveAttributes(c);
   genitiveChainsByCounts(c);

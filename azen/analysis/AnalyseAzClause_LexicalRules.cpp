@@ -55,6 +55,26 @@ bool wordIs(const ClauseView& c, int i, const lists::WordList& list) {
 }
 std::u16string withBlank(const std::u16string& a, const std::u16string& b) { return a + u" " + b; }
 
+// A weekday of one slot, the two-word names among them ("bazar günü", "cümə axşamı").
+bool weekdayAt(const ClauseView& c, int i) {
+  if (c.codes(i) != codes::kNounClass) return false;
+  for (std::u16string_view day :
+       {u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday", u"Sunday"})
+    if (c.en(i) == day) return true;
+  return false;
+}
+
+// The English weekday a name of the "|name=English|" weekday table gives, empty for
+// any other word.
+std::u16string weekdayNamed(const std::string& word) {
+  const std::string_view table = lists::kWeekdayNamesText.view();
+  const std::string probe = "|" + word + "=";
+  const std::size_t at = table.find(probe);
+  if (at == std::string_view::npos) return {};
+  const std::size_t from = at + probe.size();
+  return AzEnInternalToWide(std::string(table.substr(from, table.find('|', from) - from)));
+}
+
 }  // namespace
 
 void azen::passes::particleAfter070(ClauseView& c) {
@@ -147,10 +167,23 @@ void azen::passes::timeQualifiers(ClauseView& c) {
   kit::walk(1, c.n(), [&](int i) {
     const std::string qualifier = AzEnLowerCase(c.word(i));
     if (!lists::TimeQualifierWords.has(qualifier)) return false;
-    if (!lists::TimeUnitWords.has(AzEnLowerCase(c.word(i + 1)))) return false;
+    // A weekday of two words is one slot ("keçən bazar günü" last Sunday, "gələn cümə
+    // axşamı" next Thursday), not a relative clause on "the Sunday".
+    if (!lists::TimeUnitWords.has(AzEnLowerCase(c.word(i + 1))) && !(i < c.n() && weekdayAt(c, i + 1)))
+      return false;
+    bool fixed = false;
     for (const FixedQualifier& q : kFixedQualifiers)
-      if (q.words->has(qualifier)) c.setEn(i, q.english);
-    c.mergeInto(i, i + 1, withBlank(c.en(i), c.en(i + 1)));
+      if (q.words->has(qualifier)) {
+        c.setEn(i, q.english);
+        fixed = true;
+      }
+    // A weekday with its day word apart ("keçən şənbə günü" last Saturday): the day word
+    // joins, and "bazar" there is Sunday, not the market.
+    const std::u16string day = fixed && i + 2 <= c.n() && lists::DayWordOfWeekday.has(AzEnLowerCase(c.word(i + 2)))
+                                   ? weekdayNamed(AzEnLowerCase(c.word(i + 1)))
+                                   : std::u16string();
+    c.mergeInto(i, i + 1, withBlank(c.en(i), day.empty() ? c.en(i + 1) : day));
+    if (!day.empty()) c.mergeInto(i + 1, i, c.en(i));
     // Without a case before a finite verb, with no bare noun between that the
     // article rules would read, the phrase is the verb's time adverbial, not its
     // subject: "Hər gün gəlir." "He comes every day." A bare noun that makes a verb

@@ -224,6 +224,21 @@ std::string compoundCodes(const ClauseView& c, int start, std::string codes) {
   return codes;
 }
 
+// A day opening its clause ("Həftə sonu", "Bazar günü") before a noun owned by a
+// person, when that noun names a person or stands in a case of a place, a source or
+// company, is when the clause happens, no first half ("Həftə sonu dostlarımla
+// görüşdüm." At the weekend I met my friends; "həftə sonu planlarım" stays my weekend
+// plans).
+bool dayOpeningTheClause(const ClauseView& c, int s, int i) {
+  if ((s > 1 && !c.commaAfter(s - 1)) || c.codes(s) != k::kNounClass) return false;
+  const std::string w = AzEnLowerCase(c.word(s));
+  if (!kit::holds(words::kOnThePhrases.view(), "|" + w + "|") && c.flag(s, k::kTimeNounFlagDigit) != '1')
+    return false;
+  const std::string last = lastCodeOrEmpty(c.codes(i));
+  return kit::namesAPerson(c, i) || last == k::kCase003 || last == k::kCase079 || last == k::kCase005 ||
+         last == k::kWith050;
+}
+
 // A compound: its first half opens at `start` (the slot before the head, or two
 // nouns joined by "və": "alma və armud ağacları" apple and pear trees) and `head` is
 // the code string of its head.
@@ -237,7 +252,7 @@ struct Compound {
 // qarşısındadır.").
 Compound compoundAt(const ClauseView& c, int i, int merged) {
   const int s = i - 1;
-  if (s < 1 || s == merged || !firstHalf(c, s)) return {};
+  if (s < 1 || s == merged || !firstHalf(c, s) || dayOpeningTheClause(c, s, i)) return {};
   int start = s;
   if (s > 2 && lists::CoordinatingWord.has(AzEnLowerCase(c.word(s - 1))) && !c.commaAfter(s - 1) &&
       s - 2 != merged && firstHalf(c, s - 2))

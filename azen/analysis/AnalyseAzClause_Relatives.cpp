@@ -899,9 +899,27 @@ void joinedParticipleBefore(ClauseView& c, int head, const ParticipleForm& secon
 
 }  // namespace
 
+namespace {
+
+// "qalmış" or "keçmiş" after a count of minutes ("on dəqiqə qalmış", "beş dəqiqə
+// keçmiş"), with the unit apart or joined to its number: the clock time the time rules
+// fold ("saat altıya on dəqiqə qalmış" at ten to six), no participle of the next noun.
+bool minutesToOrPastAt(const ClauseView& c, int i) {
+  const std::string w = AzEnLowerCase(c.word(i));
+  if (i < 2 || (!lists::MinutesLeftParticiple.has(w) && !lists::MinutesGoneParticiple.has(w))) return false;
+  const std::string before = Cp1251LowerCase(c.word(i - 1));
+  const std::size_t blank = before.rfind(' ');
+  return lists::MinuteWord.has(before) ||
+         (blank != std::string::npos && lists::MinuteWord.has(before.substr(blank + 1))) ||
+         classOf(c.codes(i - 1)) == k::kNumberClass;
+}
+
+}  // namespace
+
 void participleRelativeClauses(ClauseView& c) {
   bool cleared = false;
   for (int i = 1; i < c.n(); ++i) {
+    if (minutesToOrPastAt(c, i)) continue;
     if (classOf(c.codes(i)) == k::kPostpositionClass) readAsParticiple(c, i);
     if (pastParticipleAttributeAt(c, i)) {
       cleared = true;

@@ -34,6 +34,11 @@ inline constexpr vrn::AzForm kGetUpStemText(" dur ");
 inline constexpr vrn::AzForm kTimedVerbsText(
     " dur yat oyan qalx qayıt qayıd başla bit bitir evlən qocal ");
 inline constexpr vrn::AzForm kTimedUnlessOrderedText(" get ged çıx ");
+// Sleeping in the perfect, done and so still so, is having gone to bed ("Uşaqlar artıq
+// yatmışdı." The children had already gone to bed; "O hələ yatmayıb." He has not gone
+// to bed yet); a manner or a span before it keeps the sleep ("yaxşı yatmışam").
+inline constexpr vrn::AzForm kSleepStemText(" yat ");
+inline constexpr vrn::AzForm kBedtimeAdverbsText(" artıq hələ çoxdan təzəcə indi ");
 inline constexpr vrn::AzForm kQuickText(" tez ");
 inline constexpr vrn::AzForm kMuchText(" çox ");
 // Things switched on and off, and the words of their two states.
@@ -106,6 +111,8 @@ inline constexpr vrn::AzForm kFallStemText(" düş ");
 inline constexpr vrn::AzForm kPutOnStemText(" tax ");
 
 inline constexpr WordList EarlyOrLate{kEarlyOrLateText.view(), Match::Whole};
+inline constexpr WordList SleepStem{kSleepStemText.view(), Match::Whole};
+inline constexpr WordList BedtimeAdverbs{kBedtimeAdverbsText.view(), Match::Whole};
 inline constexpr WordList FallStem{kFallStemText.view(), Match::Whole};
 inline constexpr WordList PutOnStem{kPutOnStemText.view(), Match::Whole};
 inline constexpr WordList HoldStem{kHoldStemText.view(), Match::Whole};
@@ -165,6 +172,7 @@ constexpr VerbSense kWear{u"wear*", "wore", "worn", {}};
 constexpr VerbSense kRent{u"rent*", {}, {}, {}};
 constexpr VerbSense kMakeItTo{u"make* it to", "made", "made", "making"};
 constexpr VerbSense kGetHome{u"get* home", "got", "got", "getting"};
+constexpr VerbSense kGoToBed{u"go* to bed", "went", "gone", "going"};
 
 std::string lowerStem(const std::string& s) { return AzEnLowerCase(s); }
 
@@ -370,6 +378,46 @@ void reachSense(ClauseView& c, int v) {
     c.clear(d);
     c.compact();
   }
+}
+
+// A number taken from an exam or a school subject is a mark got in it ("İmtahandan beş
+// aldım." I got a five in the exam; "Riyaziyyatdan dörd aldın?").
+inline constexpr vrn::AzForm kTakeStemText(" al ");
+inline constexpr vrn::AzForm kExamsText(" imtahan test yoxlama sınaq diktə inşa ");
+// The subjects are said bare ("in physics").
+inline constexpr vrn::AzForm kSchoolSubjectsText(
+    " riyaziyyat fizika kimya biologiya tarix coğrafiya ədəbiyyat həndəsə cəbr informatika "
+    "musiqi rəsm ");
+inline constexpr WordList TakeStem{kTakeStemText.view(), Match::Whole};
+inline constexpr WordList Exams{kExamsText.view(), Match::Whole};
+inline constexpr WordList SchoolSubjects{kSchoolSubjectsText.view(), Match::Whole};
+constexpr VerbSense kGetAMark{u"get*", "got", "got", "getting"};
+
+// The number right before "al" and the ablative of an exam or a subject in its part of
+// the clause: the mark, "a five", the verb "get" and the exam "in" it.
+bool markGot(ClauseView& c, int v) {
+  if (v < 3 || c.codes(v - 1) != k::kNumberClass || !c.punct(v - 2).empty()) return false;
+  const std::string ablative = std::string(k::kNounClass) + std::string(k::kCase005);
+  int from = 0;
+  bool exam = false;
+  for (int j = senseClauseStart(c, v); j < v - 1; ++j) {
+    if (c.codes(j) != ablative) continue;
+    const std::string stem = lowerStem(c.stem(j));
+    if (Exams.has(stem) || SchoolSubjects.has(stem)) {
+      from = j;
+      exam = Exams.has(stem);
+    }
+  }
+  if (from == 0 || c.en(v) != u"buy*") return false;
+  takeVerbSense(c, v, u"buy*", kGetAMark);
+  c.setEn(v - 1, u"a " + c.en(v - 1));
+  // A demonstrative the look-up put in front stays ("in that exam").
+  const std::u16string& what = c.en(from);
+  const bool determined = what.starts_with(u"that ") || what.starts_with(u"this ") || what.starts_with(u"the ");
+  c.setEn(from, (exam && !determined ? u"in the " : u"in ") + what);
+  c.setCodes(from, k::kAdverbClass);
+  c.setSuffixCodes(from, {});
+  return true;
 }
 
 // Getting off a vehicle: the ablative is what is got off ("the bus"); at a stop.
@@ -907,6 +955,13 @@ void verbSenses(ClauseView& c) {
       takeVerbSense(c, v, u"go* out", kComeOut);
     else if (ComeOutStem.has(stem) && goesOutOfNowhere(c, v))
       takeVerbSense(c, v, u"go* out", kLeave);
+    else if (TakeStem.has(stem) && markGot(c, v))
+      continue;
+    else if (SleepStem.has(stem) && kit::hasSuffixCode(c.codes(v), k::kPerfect) && doneOrToBeDone(c, v) &&
+             (v == c.n() || !c.punct(v).empty()) &&
+             (v == 1 || classOf(c.codes(v - 1)) != k::kAdverbClass ||
+              BedtimeAdverbs.has(lowerStem(c.word(v - 1)))))
+      takeVerbSense(c, v, u"sleep*", kGoToBed);
   }
 }
 

@@ -186,6 +186,10 @@ inline constexpr vrn::AzForm kAgedWordText(" yaşlı ");
 // "a little" before a verb.
 inline constexpr vrn::AzForm kFondnessVerbsText(" sev xoşla bəyən ");
 inline constexpr vrn::AzForm kLittleWordsText(" azca bir_az ");
+// "daha çox" and "daha az" before a bare noun the verb takes: how much of it ("daha çox
+// su içməliyəm" I should drink more water, "daha az çörək yedik" we ate less bread).
+inline constexpr vrn::AzForm kMoreQuantityText(" daha çox ");
+inline constexpr vrn::AzForm kLessQuantityText(" daha az ");
 // Verbs of saying that are "tell" when a person in the dative hears it ("Mən ona hər
 // şeyi danışdım." I told him everything; "Ona kim dedi?" Who told him?): the word list
 // files that reading under the key of a pronoun in the dative right before the verb.
@@ -240,6 +244,8 @@ inline constexpr WordList HourWord{kHourWordText.view(), Match::Whole};
 inline constexpr WordList HowManyLocative{kHowManyLocativeText.view(), Match::Whole};
 inline constexpr WordList FondnessVerbs{kFondnessVerbsText.view(), Match::Whole};
 inline constexpr WordList LittleWords{kLittleWordsText.view(), Match::Whole};
+inline constexpr WordList MoreQuantity{kMoreQuantityText.view(), Match::Equal};
+inline constexpr WordList LessQuantity{kLessQuantityText.view(), Match::Equal};
 inline constexpr WordList AttributiveBeForm{kAttributiveBeFormText.view(), Match::Equal};
 inline constexpr WordList NamedWord{kNamedWordText.view(), Match::Equal};
 inline constexpr WordList AtUsBeginning{kAtUsBeginningText.view(), Match::BeginsWith};

@@ -593,6 +593,32 @@ void likeWithoutObject(RepairText& text) {
   }
 }
 
+// A time compared with another time ("Bu il keçən ildən daha çox işlədim."): the time of
+// the clause opens the English, its standard stays after "than" ("This year I worked
+// more than last year"), not the two times side by side at the end.
+constexpr std::u16string_view kComparedTimes[] = {u"last year", u"last week", u"last month", u"last time",
+                                                  u"yesterday", u"last summer", u"last winter"};
+constexpr std::u16string_view kTimesNow[] = {u"this year", u"this week", u"this month", u"this time",
+                                             u"today", u"this summer", u"this winter", u"now"};
+
+void comparedTimeFirst(RepairText& text) {
+  if (!text.mayHold(u" than ")) return;
+  std::u16string s = text.str();
+  std::size_t end = s.size();
+  while (end > 0 && (s[end - 1] == u' ' || s[end - 1] == u'.' || s[end - 1] == u'!')) --end;
+  for (const std::u16string_view standard : kComparedTimes)
+    for (const std::u16string_view now : kTimesNow) {
+      const std::u16string tail = u" than " + std::u16string(standard) + u" " + std::u16string(now);
+      if (end < tail.size() || std::u16string_view(s).substr(end - tail.size(), tail.size()) != tail) continue;
+      s.erase(end - now.size() - 1, now.size() + 1);
+      std::size_t start = 0;
+      while (start < s.size() && s[start] == u' ') ++start;
+      s.insert(start, std::u16string(now) + u" ");
+      text.set(s);
+      return;
+    }
+}
+
 void azen::PostEditEnglish(std::u16string& english) {
   RepairText text(english);
   replaceAll(text, u" # ", u" ");
@@ -642,6 +668,7 @@ void azen::PostEditEnglish(std::u16string& english) {
   finishedSchool(text);
   changeByAmount(text);
   laterFromNow(text);
+  comparedTimeFirst(text);
   surfacesTakeOn(text);
   severalOfOwned(text);
   apply(text, kLastRepairs);

@@ -50,7 +50,7 @@ TEST_F(ShippedClauseParts, ConfirmationTagTakesTheSubjectTenseAndPolarity) {
       {"Sən bunu bilirsən, deyilmi?", "You know this, don't you?"},
       {"Mən haqlıyam, deyilmi?", "I am right, aren't I?"},
       {"Əli bu gün işləmir, deyilmi?", "Ali does not work today, does he?"},
-      {"Uşaqlar yatıb, deyilmi?", "The children have slept, haven't they?"},
+      {"Uşaqlar yatıb, deyilmi?", "The children have gone to bed, haven't they?"},
       {"Anan müəllimdir, deyilmi?", "Your mother is a teacher, isn't she?"},
       {"Siz sabah gəlməyəcəksiniz, deyilmi?", "You will not come tomorrow, will you?"},
       {"O, Bakıda yaşayır, hə?", "He lives in Baku, doesn't he?"},

@@ -102,7 +102,7 @@ TEST_F(ShippedClauses, ClauseOfTimeTakesTheTenseAndOrderOfTheRestOfTheSentence) 
       {"O gələndən sonra biz yeyəcəyik.", "After he comes, we will eat."},
       {"Atam gəldikdən sonra biz yeməyəcəyik.", "After my father comes, we will not eat."},
       {"Onlar gəlmədən əvvəl biz gedəcəyik.", "Before they come, we will go."},
-      {"Sən gəlmədən əvvəl mən yatmışdım.", "Before you came, I had slept."},
+      {"Sən gəlmədən əvvəl mən yatmışdım.", "Before you came, I had gone to bed."},
       // The clause after the rest of the sentence takes its tense from the verb before.
       {"Mən yatdım, o getdikdən sonra.", "I slept, after he left."},
       {"Mən yatacağam, sən getdikdən sonra.", "I will sleep, after you leave."},

@@ -98,7 +98,7 @@ TEST_F(ShippedComparison, ADegreeAdverbAfterAPronounsAblativeCompares) {
 
 TEST_F(ShippedComparison, APersonsNameOrAPeriodInTheAblativeComparesAnAdverb) {
   expectTranslations({
-      {"Bu il keçən ildən çox işlədik.", "We worked more than last year this year."},
+      {"Bu il keçən ildən çox işlədik.", "This year we worked more than last year."},
       {"Leyla Əlidən daha çox oxuyur.", "Leyla reads more than Ali."},
       {"Mən Əlidən çox işləyirəm.", "I work more than Ali."},
       {"Əli Vəlidən yaxşı oxuyur.", "Ali reads better than Vali."},
@@ -116,6 +116,14 @@ TEST_F(ShippedComparison, LastAndNextBeforeAPeriodInACaseAreNoRelativeClause) {
       {"Gələn həftə gələcəyəm.", "I will come next week."},
       {"Keçən həftədən bəri xəstəyəm.", "I am ill since last week."},
       {"Gələn həftəyə qədər gözlə.", "Wait until next week."},
+  });
+}
+
+TEST_F(ShippedComparison, ATimeComparedWithAnotherTimeOpensTheEnglish) {
+  expectTranslations({
+      {"Bu il keçən ildən daha çox işlədim.", "This year I worked more than last year."},
+      {"Bu həftə keçən həftədən çox oxudum.", "This week I read more than last week."},
+      {"O, bu il keçən ildən daha çox işləmədi.", "This year he did not work more than last year."},
   });
 }
 

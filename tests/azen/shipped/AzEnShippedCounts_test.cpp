@@ -35,5 +35,21 @@ TEST_F(ShippedCounts, SumsAndApproximateCounts) {
   });
 }
 
+TEST_F(ShippedCounts, MoreOrLessBeforeABareObjectIsHowMuchOfIt) {
+  expectTranslations({
+      {"Həkim dedi ki, mən daha çox su içməliyəm.", "The doctor said that I must drink more water."},
+      {"Biz daha az çörək yedik.", "We ate less bread."},
+      {"Sən daha çox meyvə yeməlisən.", "You must eat more fruit."},
+      {"Mən daha az şəkər istifadə edirəm.", "I use less sugar."},
+      {"Uşaqlar daha az süd içmirlər?", "Do the children not drink less milk?"},
+      {"Daha çox su iç!", "Drink more water!"},
+      // A noun that is counted is in the plural.
+      {"O daha çox kitab oxuyur.", "He reads more books."},
+      // Without a noun, or after a verb of liking, it is how much the verb is done.
+      {"Sən daha çox işləməlisən.", "You must work more."},
+      {"Mən daha çox çay sevirəm.", "I love tea more."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing

@@ -131,7 +131,7 @@ TEST_F(ShippedFidelity, BracketsWithAColonOrWithoutTheirOpeningStayWhole) {
 TEST_F(ShippedFidelity, APredicateInMishStays) {
   expectTranslations({
       {"Evə gəlmiş.", "He has come home."},
-      {"Uşaq yatmış.", "The child has slept."},
+      {"Uşaq yatmış.", "The child has gone to bed."},
       {"Mən evə gəlmişəm.", "I have come home."},
   });
   const std::string read = translatedText("O kitabı oxumuş.");

@@ -139,5 +139,19 @@ TEST_F(ShippedNounCompounds, NoCompoundWhereTheNounsAreSubjectAndObject) {
   });
 }
 
+TEST_F(ShippedNounCompounds, ADayOpeningTheClauseIsItsTimeBeforeAPersonOrAPlace) {
+  expectTranslations({
+      {"Həftə sonu dostlarımla görüşdüm.", "I met my friends at the weekend."},
+      {"Həftə sonu anamı gördüm.", "I saw my mother at the weekend."},
+      {"Həftə sonu qardaşım gəldi.", "My brother came at the weekend."},
+      {"Həftə sonu kəndimizə getdik.", "We went to our village at the weekend."},
+      {"Həftə sonu dostlarınızla görüşəcəksiniz?", "Will you meet your friends at the weekend?"},
+      {"Bazar günü dostlarımla futbol oynadıq.", "We played football with my friends on Sunday."},
+      // A thing owned stays the compound's head.
+      {"Həftə sonu planlarım dəyişdi.", "My weekend plans changed."},
+      {"Ad günü hədiyyəm çox gözəl idi.", "My birthday present was very beautiful."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing

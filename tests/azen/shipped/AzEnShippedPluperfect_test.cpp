@@ -16,7 +16,7 @@ TEST_F(ShippedPluperfect, MisdiIsThePastPerfectInEveryPerson) {
       {"Sən gəlməmişdin.", "You had not come."},
       {"Biz oxumuşduq.", "We had read."},
       {"Siz yazmışdınız.", "You had written."},
-      {"Uşaqlar yatmışdılar.", "The children had slept."},
+      {"Uşaqlar yatmışdılar.", "The children had gone to bed."},
       {"Qonaqlar artıq getmişdilər.", "The guests had already left."},
       {"O heç vaxt Bakıya getməmişdi.", "He had never gone to Baku."},
       {"Məktub yazılmışdı.", "The letter had been written."},
@@ -28,7 +28,7 @@ TEST_F(ShippedPluperfect, TheCopulaWrittenApartMakesThePastPerfect) {
   expectTranslations({
       {"Mən kitabı oxumuş idim.", "I had read the book."},
       {"Sən gəlməmiş idin.", "You had not come."},
-      {"Onlar yatmış idilər.", "They had slept."},
+      {"Onlar yatmış idilər.", "They had gone to bed."},
   });
 }
 
@@ -44,7 +44,7 @@ TEST_F(ShippedPluperfect, AQuestionPutsHadFirst) {
 TEST_F(ShippedPluperfect, APastPerfectClauseBesideAnother) {
   expectTranslations({
       {"Biz gələndə o getmişdi.", "When we came, he had gone."},
-      {"Mən evə qayıdanda onlar yatmışdılar.", "When I returned home, they had slept."},
+      {"Mən evə qayıdanda onlar yatmışdılar.", "When I returned home, they had gone to bed."},
       {"O getmişdi və biz gəldik.", "He had gone and we came."},
       {"Qonaqlar gəlmiş idilər və biz çay içdik.", "The guests had come and we drank tea."},
       {"Biz gəlmişdik, amma o getmişdi.", "We had come, but he had gone."},

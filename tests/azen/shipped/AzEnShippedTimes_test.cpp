@@ -165,5 +165,32 @@ TEST_F(ShippedTimes, AFrequencyOpeningTheSentence) {
   });
 }
 
+TEST_F(ShippedTimes, LastOrNextBeforeAWeekdayOfTwoWordsIsWhichDay) {
+  expectTranslations({
+      // The weekday of two words as one entry: "last" or "next", no relative clause.
+      {"Keçən bazar günü evdə idim.", "I was at home last Sunday."},
+      {"Gələn cümə axşamı gələcəyəm.", "I will come next Thursday."},
+      {"Keçən çərşənbə axşamı dostum gəldi.", "My friend came last Tuesday."},
+      {"Gələn bazar ertəsi işə gedəcəksən?", "Will you go to work next Monday?"},
+      {"Keçən cümə axşamı nə etdin?", "What did you do last Thursday?"},
+      {"Gələn bazar günü toy olacaq.", "There will be a wedding next Sunday."},
+      // The weekday and its day word apart; "bazar" there is Sunday.
+      {"Keçən şənbə günü kinoya getmədik.", "We did not go to the cinema last Saturday."},
+      {"Ötən cümə günü atam xəstə idi.", "My father was ill last Friday."},
+  });
+}
+
+TEST_F(ShippedTimes, MinutesToOrPastAnHourBeforeAPlaceAreTheTimeOfTheVerb) {
+  expectTranslations({
+      // "qalmış" or "keçmiş" stays with the clock time before a place or a verb phrase.
+      {"Qatar saat altıya on dəqiqə qalmış yola düşür.", "The train leaves at ten to six."},
+      {"Saat beşə beş dəqiqə qalmış evə gəldim.", "I came home at five to five."},
+      {"Saat yeddini on dəqiqə keçmiş yola düşdük.", "We left at ten past seven."},
+      {"Biz saat ikiyə iyirmi dəqiqə qalmış stansiyaya gəlməmişdik.",
+       "We had not come to the station at twenty to two."},
+      {"Saat üçə beş qalmış məktəbdən çıxdı.", "He left the school at five to three."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing

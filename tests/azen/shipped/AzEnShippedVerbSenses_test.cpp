@@ -248,5 +248,31 @@ TEST_F(ShippedVerbSenses, TheAirClearsAndOneIsLetIn) {
   });
 }
 
+TEST_F(ShippedVerbSenses, SleepingInThePerfectIsHavingGoneToBed) {
+  expectTranslations({
+      {"Mən işdən qayıdanda uşaqlar artıq yatmışdı.",
+       "When I returned from the work, the children had already gone to bed."},
+      {"Uşaqlar yatıb.", "The children have gone to bed."},
+      {"Atam artıq yatıb?", "Has my father already gone to bed?"},
+      {"O hələ yatmayıb.", "He has not gone to bed yet."},
+      {"Uşaq yatmışdı, mən isə kitab oxuyurdum.", "The child had gone to bed, and I was reading a book."},
+      // A manner or a span of the sleep keeps sleeping.
+      {"Mən yaxşı yatmışam.", "I have slept well."},
+      {"Mən iki saat yatmışam.", "I have slept for two hours."},
+  });
+}
+
+TEST_F(ShippedVerbSenses, ANumberTakenFromAnExamOrASubjectIsAMarkGot) {
+  expectTranslations({
+      {"İmtahandan beş aldım.", "I got a five in the exam."},
+      {"Riyaziyyatdan dörd aldın?", "Did you get a four in math?"},
+      {"Qardaşım fizikadan üç alıb.", "My brother has got a three in physics."},
+      {"Biz testdən 5 aldıq.", "We got a 5 in the test."},
+      // From a shop it is bought.
+      {"Mağazadan beş aldım.", "I bought five from the shop."},
+      {"Mən bazardan iki alma aldım.", "I bought two apples from the market."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
