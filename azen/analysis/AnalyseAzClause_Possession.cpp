@@ -253,6 +253,13 @@ bool ownerOfACase(const ClauseView& c, int i) {
          isCodeOneOf(lastCode(next), {codes::kCase079, codes::kCase003, codes::kCase005});
 }
 
+// The hour word of a clock time not yet folded, before its hour in the locative ("saat
+// onda" at ten): a time between the owner and the thing, not the owner.
+bool clockHourWord(const ClauseView& c, int j) {
+  return lists::HourWord.has(AzEnLowerCase(c.word(j))) && !c.commaAfter(j) &&
+         lastCode(c.codes(j + 1)) == codes::kCase079;
+}
+
 // An owner of the third person singular: "has", "does not have".
 void thirdPersonHave(ClauseView& c, int p) {
   int j = p - 2;
@@ -260,7 +267,7 @@ void thirdPersonHave(ClauseView& c, int p) {
   // A place or an adverb between the owner and the thing ("Bakıda qohumlarımız var.").
   while (j > 1 && !c.commaAfter(j) &&
          (lastCode(c.codes(j)) == codes::kCase079 || isTimeNoun(c, j) || ownerOfACase(c, j) ||
-          (c.codes(j).size() == 3 && kit::inList(codes::kAdverbClasses, c.codes(j)))))
+          (c.codes(j).size() == 3 && kit::inList(codes::kAdverbClasses, c.codes(j))) || clockHourWord(c, j)))
     --j;
   if (j < 1 || c.word(j).empty()) return;
   // "o" is read as "he" where nothing tells its sex. The construction wrote the owner

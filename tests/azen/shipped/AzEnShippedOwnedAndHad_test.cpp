@@ -236,5 +236,26 @@ TEST_F(ShippedOwnedAndHad, AThingOwnedBeforeOlIsHadInItsTense) {
   });
 }
 
+TEST_F(ShippedOwnedAndHad, AClockTimeBetweenTheOwnerAndTheThingHad) {
+  expectTranslations({
+      // The owner said by the possessive alone agrees as without the time.
+      {"Sabah saat onda dərsiniz var?", "Do you have a lesson at ten tomorrow?"},
+      {"Saat beşdə görüşüm var.", "I have a meeting at five."},
+      {"Saat beşdə görüşüm yoxdur.", "I do not have a meeting at five."},
+      {"Saat üçdə dərsimiz var idi.", "We had a lesson at three."},
+      // A genitive owner before the time owns the thing after it.
+      {"Onun saat beşdə dərsi var.", "He has a lesson at five."},
+      {"Onun saat beşdə dərsi yoxdur.", "He does not have a lesson at five."},
+      {"Bizim saat onda iclasımız var.", "We have a meeting at ten."},
+      {"Mənim saat altıda qatarım var.", "I have a train at six."},
+      {"Sənin saat ikidə imtahanın var?", "Do you have an exam at two?"},
+      {"Onların saat yeddidə konserti var.", "They have a concert at seven."},
+      {"Əlinin saat beşdə dərsi var.", "Ali has a lesson at five."},
+      // Without an owner the time stays a time of the clause.
+      {"Mən saat yeddidə oyanıram.", "I wake up at seven."},
+      {"Sabah saat səkkizdə gələcəyəm.", "I will come at eight tomorrow."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
