@@ -432,6 +432,7 @@ void coordinatedHaves(ClauseView& c) {
   for (;;) {
     if (possessiveOf(i) != owner) return;
     const int noun = i;
+    daughterWhenOwned(c, noun);
     std::u16string words;
     if (i > 1 && c.codes(i - 1) == codes::kNumberClass && !c.commaAfter(i - 1)) {
       --i;

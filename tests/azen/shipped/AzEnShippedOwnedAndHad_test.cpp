@@ -257,5 +257,24 @@ TEST_F(ShippedOwnedAndHad, AClockTimeBetweenTheOwnerAndTheThingHad) {
   });
 }
 
+TEST_F(ShippedOwnedAndHad, AGirlHadIsADaughter) {
+  expectTranslations({
+      {"Onun bir qızı var.", "He has a daughter."},
+      {"Onun qızı var.", "He has a daughter."},
+      {"Onun iki qızı var.", "He has two daughters."},
+      {"Qızım var.", "I have a daughter."},
+      {"Bizim qızımız yoxdur.", "We do not have a daughter."},
+      {"Sənin qızın var?", "Do you have a daughter?"},
+      {"Əlinin iki qızı var idi.", "Ali had two daughters."},
+      // Among coordinated things had.
+      {"Bacımın iki oğlu və bir qızı var.", "My sister has two sons and a daughter."},
+      {"Mənim bir qızım və iki oğlum var.", "I have a daughter and two sons."},
+      {"Əlinin qızı həkimdir.", "Ali's daughter is a doctor."},
+      // Without an owner she stays a girl.
+      {"Sinifdə beş qız var.", "There are five girls in the class."},
+      {"Bir qız gəldi.", "A girl came."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
