@@ -61,6 +61,29 @@ std::u16string ownedGovernedDeterminer(const ClauseView& c, int i) {
   return {};
 }
 
+// A postposition of direction right after a dative ("anasına tərəf", "dənizə doğru"
+// toward); "doğru" elsewhere is the adjective "true", "straight".
+bool directionAfterDative(const ClauseView& c, int i) {
+  return lists::DirectionPostpositions.has(AzEnLowerCase(c.word(i + 1))) &&
+         kit::tailAfter(c.codes(i), 3).ends_with(k::kCase003) && !c.commaAfter(i) &&
+         (classOf(c.codes(i)) == k::kNounClass || classOf(c.codes(i)) == k::kPronounClass);
+}
+
+// The determiner of a noun at i owned by the third person and in the dative before a
+// postposition of direction ("anasına tərəf" toward his mother); empty for any other.
+std::u16string thirdPersonDeterminer(const ClauseView& c, int i) {
+  if (classOf(c.codes(i)) != k::kNounClass) return {};
+  std::string_view tail = kit::tailAfter(c.codes(i), 3);
+  if (tail.starts_with(k::kPlural)) tail.remove_prefix(k::kPlural.size());
+  if (!tail.ends_with(k::kCase003)) return {};
+  tail.remove_suffix(k::kCase003.size());
+  if (tail == k::kPossessorHis || tail == k::kCode053) return u"his";
+  if (tail == k::kPossessorHer) return u"her";
+  if (tail == k::kPossessorIts) return u"its";
+  if (tail == k::kPossessorTheir) return u"their";
+  return {};
+}
+
 // Words before the noun that belong to its phrase: adjectives, numbers and "bu"/"o".
 int phraseStart(const ClauseView& c, int i) {
   int s = i;
@@ -288,18 +311,21 @@ void postpositionPhrases(ClauseView& c) {
   cleared = false;
   for (int i = 1; i < c.n(); ++i) {
     const int p = i + 1;
-    const bool postposition = c.codes(p) == k::kPostpositionClass ||
+    const bool direction = directionAfterDative(c, i);
+    const bool postposition = c.codes(p) == k::kPostpositionClass || direction ||
                               (c.codes(p) == k::kConjunctionClass && lists::PostpositionLikeConjunctions.has(AzEnLowerCase(c.word(p))));
     if (!postposition || c.commaAfter(i)) continue;
     const bool with = lists::WithPostposition.has(AzEnLowerCase(c.word(p)));
     const bool for_ = lists::ForPostposition.has(AzEnLowerCase(c.word(p)));
-    const std::u16string preposition = with   ? complementOfVerb(c, p, kWithMark, c.en(p))
-                                       : for_ ? complementOfVerb(c, p, kForMark, c.en(p))
-                                              : c.en(p);
+    const std::u16string preposition = direction ? u"toward"
+                                       : with    ? complementOfVerb(c, p, kWithMark, c.en(p))
+                                       : for_    ? complementOfVerb(c, p, kForMark, c.en(p))
+                                                 : c.en(p);
     // A possessed noun keeps the combination's reading, unless the verb takes it as
-    // its object ("dostum ilə görüşdüm" met my friend).
-    const std::u16string possessor =
-        preposition.empty() ? possessorOf(c, i) : ownedGovernedDeterminer(c, i);
+    // its object ("dostum ilə görüşdüm" met my friend), or a postposition of direction
+    // governs it ("anasına tərəf" toward his mother).
+    std::u16string possessor = preposition.empty() ? possessorOf(c, i) : ownedGovernedDeterminer(c, i);
+    if (possessor.empty() && direction) possessor = thirdPersonDeterminer(c, i);
     if (possessor.empty() && !governed(c, i)) continue;
     const int start = phraseStart(c, i);
     const bool like = lists::GenitiveStopWord.has(AzEnLowerCase(c.word(p)));

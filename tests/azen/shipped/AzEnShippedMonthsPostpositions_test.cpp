@@ -40,5 +40,22 @@ TEST_F(ShippedMonthsPostpositions, PostpositionsBeforeTheirNounPhrase) {
   });
 }
 
+// "tərəf" and "doğru" after a dative are "toward", also after a possessed dative of the
+// third person; "doğru" elsewhere keeps its adjective.
+TEST_F(ShippedMonthsPostpositions, DirectionPostpositionsAfterADative) {
+  expectTranslations({
+      {"Uşaq anasına tərəf qaçdı.", "The child ran toward his mother."},
+      {"Qız atasına tərəf getdi.", "The girl went toward her father."},
+      {"Uşaqlar müəllimlərinə tərəf qaçdılar.", "The children ran toward their teachers."},
+      {"Mən dostuma tərəf getdim.", "I went toward my friend."},
+      {"O, mənə tərəf gəldi.", "He came toward me."},
+      {"O, dənizə doğru baxdı.", "He looked toward the sea."},
+      {"Biz dənizə doğru getdik.", "We went toward the sea."},
+      {"Onlar şəhərə doğru gedirlər.", "They go toward the city."},
+      {"Bu doğru deyil.", "This is not true."},
+      {"Sən doğru deyirsən.", "You tell the truth."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
