@@ -57,5 +57,24 @@ TEST_F(ShippedMonthsPostpositions, DirectionPostpositionsAfterADative) {
   });
 }
 
+// A place in the dative before "qədər" with a verb of motion is how far one went; a
+// time, or a verb of no motion, keeps "until".
+TEST_F(ShippedMonthsPostpositions, APlaceBeforeQederIsAsFarAs) {
+  expectTranslations({
+      {"Biz Nərminin evinə qədər piyada getdik.", "We went as far as Narmin's house on foot."},
+      {"Mən dostumun evinə qədər getdim.", "I went as far as my friend's house."},
+      {"Evimizə qədər qaçdıq.", "We ran as far as our house."},
+      {"O, məktəbə qədər qaçdı.", "He ran as far as the school."},
+      {"Onlar Bakıya qədər uçdular.", "They flew as far as Baku."},
+      {"Mən körpüyə qədər gedəcəyəm.", "I will go as far as the bridge."},
+      {"Mən axşama qədər işlədim.", "I worked until the evening."},
+      {"Biz səhərə qədər getdik.", "We went until the morning."},
+      {"Bazar gününə qədər gözləyəcəyəm.", "I will wait until Sunday."},
+      {"Saat beşə qədər gözlə.", "Wait until five."},
+      // The owner said by a genitive owned by the speaker.
+      {"Dostumun sözlərinə görə, o gəlmir.", "According to my friend, he does not come."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
