@@ -240,6 +240,12 @@ TEST_F(ShippedOwnedAndHad, AClockTimeBetweenTheOwnerAndTheThingHad) {
   expectTranslations({
       // The owner said by the possessive alone agrees as without the time.
       {"Sabah saat onda dərsiniz var?", "Do you have a lesson at ten tomorrow?"},
+      // The part of the day goes with a near day after the hour.
+      {"Sabah səhər saat onda iclasımız var.", "We have a meeting at ten tomorrow morning."},
+      {"Sabah axşam saat yeddidə görüşümüz var.", "We have a meeting at seven tomorrow evening."},
+      {"Bu gün axşam saat yeddidə gələcəyəm.", "I will come at seven this evening."},
+      {"Dünən səhər saat altıda oyandım.", "I woke up at six yesterday morning."},
+      {"Bu gün saat beşdə gələcəyəm.", "I will come at five today."},
       {"Saat beşdə görüşüm var.", "I have a meeting at five."},
       {"Saat beşdə görüşüm yoxdur.", "I do not have a meeting at five."},
       {"Saat üçdə dərsimiz var idi.", "We had a lesson at three."},
