@@ -196,6 +196,9 @@ std::u16string indefinite(const std::u16string& noun);
 // The plural of the noun at i: the dictionary's where it lists one ("children"), else
 // the English rule's.
 std::u16string nounPlural(const ClauseView& c, int i);
+// "qız" owned is "daughter", not "girl" (the thing had: "Onun qızı var." He has a
+// daughter); the noun's article and plural stay.
+void daughterWhenOwned(ClauseView& c, int i);
 // Measure phrases into one noun ("a glass of water"); the order at the end of a
 // clause read as the verb, with its negation; pronouns in the dative and the
 // accusative in their object form ("him").

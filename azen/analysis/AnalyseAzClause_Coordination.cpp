@@ -385,10 +385,22 @@ void theOwnerNoun(ClauseView& c, int j) {
 
 }  // namespace
 
+// A clock time between a genitive pronoun and the thing had ("Onun saat beşdə dərsi
+// var." He has a lesson at five): the pronoun kept its subject's English, as before any
+// bare noun; it owns the thing as it does right before it.
+void ownerBeforeAClockTime(ClauseView& c, int j, int i) {
+  if (j + 3 != i || c.commaAfter(j) || c.commaAfter(j + 1) || !lists::HourWord.has(AzEnLowerCase(c.word(j + 1))) ||
+      lastCode(c.codes(j + 2)) != codes::kCase079)
+    return;
+  for (const PronounRow& row : kPronounRows)
+    if (c.en(j) == row.subject || (row.subject == u"he/she/it" && c.en(j) == u"he")) c.setEn(j, row.genitive);
+}
+
 void haveConstructions(ClauseView& c, const CoordinationMarks& marks) {
   kit::walk(1, c.n(), [&](int i) {
     if (!isPossessedNoun(c, i) || !isHavePredicate(c, i + 1)) return false;
     for (int j = i - 1; j >= 1; --j) {
+      if (isGenitiveCandidate(c, j) && classOf(c.codes(j)) == codes::kPronounClass) ownerBeforeAClockTime(c, j, i);
       if (!isGenitiveCandidate(c, j) || !takeGenitive(c, i, j, marks)) continue;
       c.rewriteCodes(j, codes::kCode087080, "");
       c.rewriteCodes(j, codes::kGenitive, "");
@@ -420,6 +432,7 @@ void coordinatedHaves(ClauseView& c) {
   for (;;) {
     if (possessiveOf(i) != owner) return;
     const int noun = i;
+    daughterWhenOwned(c, noun);
     std::u16string words;
     if (i > 1 && c.codes(i - 1) == codes::kNumberClass && !c.commaAfter(i - 1)) {
       --i;

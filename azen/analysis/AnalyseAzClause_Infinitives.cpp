@@ -121,11 +121,23 @@ void necessaryPredicate(ClauseView& c) {
   int d = n - 2;
   bool counted = false;
   bool one = false;
+  // A quantity of a mass noun ("bir az pul" a little money, "çox vaxt" a lot of time,
+  // "az su" little water) says no article and keeps the noun singular.
+  const bool massThing = c.flag(n - 1, codes::kArticleFlagDigit) == codes::kMassNounDigit;
+  const auto amountOf = [&](int a) -> std::u16string_view {
+    const std::string w = AzEnLowerCase(c.word(a));
+    if (lists::LittleWords.has(w)) return u"a little";
+    if (!massThing || c.codes(a) != codes::kNumberClass) return {};
+    if (lists::LotOfWords.has(w)) return u"a lot of";
+    return lists::FewPredicateWords.has(w) ? u"little" : u"";
+  };
+  bool amount = false;
   while (d > 1 && !c.commaAfter(d) && thingIsNoun &&
          (c.codes(d) == codes::kAttributeClass || c.codes(d) == codes::kNumberClass ||
-          c.codes(d) == codes::kPronounClass)) {
+          c.codes(d) == codes::kPronounClass || !amountOf(d).empty())) {
     if (c.codes(d) == codes::kPronounClass && !lists::NearDemonstrative.has(c.word(d)) && !lists::FarDemonstrative.has(c.word(d))) break;
-    if (c.codes(d) == codes::kNumberClass) {
+    if (!amountOf(d).empty()) amount = true;
+    else if (c.codes(d) == codes::kNumberClass) {
       if (AzEnLowerCase(c.word(d)) == words::kSingularCountWord.view()) one = true;
       else counted = true;
     }
@@ -134,14 +146,27 @@ void necessaryPredicate(ClauseView& c) {
   NeederEn needer = neederOf(c, d);
   if (needer.subject.empty()) {
     d = n - 2;
-    counted = one = false;
+    counted = one = amount = false;
+  }
+  // A count of time folded into one duration ("iki gün" for two days, "bir neçə saat"
+  // for a few hours) is the thing needed: "Mənə iki gün lazımdır." I need two days.
+  if (c.codes(n - 1) == codes::kAdverbClass && c.en(n - 1).starts_with(u"for ")) {
+    const NeederEn who = neederOf(c, n - 2);
+    if (who.subject.empty()) return;
+    c.setEn(n - 1, needIn(who, negated, past, asked) + u" " + c.en(n - 1).substr(4));
+    for (int a = n; a <= last; ++a) c.clear(a);
+    c.clear(n - 2);
+    c.compact();
+    return;
   }
   const bool many = counted || thing != codes::kNounClass;
   std::u16string what = kit::withoutStars(counted ? nounPlural(c, n - 1) : c.en(n - 1));
-  bool determined = many;
+  if (amount && what.starts_with(u"the ")) what = what.substr(4);
+  bool determined = many || amount;
   for (int a = n - 2; a > d; --a) {
     if (c.codes(a) == codes::kNumberClass && AzEnLowerCase(c.word(a)) == words::kSingularCountWord.view()) continue;
     std::u16string en = kit::withoutStars(c.en(a));
+    if (!amountOf(a).empty()) en = amountOf(a);
     if (c.codes(a) == codes::kPronounClass) {
       determined = true;
       const bool near = lists::NearDemonstrative.has(c.word(a));

@@ -253,6 +253,13 @@ bool ownerOfACase(const ClauseView& c, int i) {
          isCodeOneOf(lastCode(next), {codes::kCase079, codes::kCase003, codes::kCase005});
 }
 
+// The hour word of a clock time not yet folded, before its hour in the locative ("saat
+// onda" at ten): a time between the owner and the thing, not the owner.
+bool clockHourWord(const ClauseView& c, int j) {
+  return lists::HourWord.has(AzEnLowerCase(c.word(j))) && !c.commaAfter(j) &&
+         lastCode(c.codes(j + 1)) == codes::kCase079;
+}
+
 // An owner of the third person singular: "has", "does not have".
 void thirdPersonHave(ClauseView& c, int p) {
   int j = p - 2;
@@ -260,7 +267,7 @@ void thirdPersonHave(ClauseView& c, int p) {
   // A place or an adverb between the owner and the thing ("Bakıda qohumlarımız var.").
   while (j > 1 && !c.commaAfter(j) &&
          (lastCode(c.codes(j)) == codes::kCase079 || isTimeNoun(c, j) || ownerOfACase(c, j) ||
-          (c.codes(j).size() == 3 && kit::inList(codes::kAdverbClasses, c.codes(j)))))
+          (c.codes(j).size() == 3 && kit::inList(codes::kAdverbClasses, c.codes(j))) || clockHourWord(c, j)))
     --j;
   if (j < 1 || c.word(j).empty()) return;
   // "o" is read as "he" where nothing tells its sex. The construction wrote the owner
@@ -811,6 +818,7 @@ void possessionAfterHave(ClauseView& c) {
     anyoneInExistenceQuestion(c, p);
     existenceNumber(c, p);
     if (isHaveEnglish(c.en(p))) {
+      daughterWhenOwned(c, p - 1);
       nothingHad(c, p);
       anyInHave(c, p);
       haveArticle(c, p);
@@ -848,6 +856,18 @@ bool yourOrHisAccusative(const ClauseView& c, int i) {
 
 }  // namespace
 
+void daughterWhenOwned(ClauseView& c, int i) {
+  if (!isNoun(c, i) || !lists::GirlStem.has(AzEnLowerCase(c.stem(i)))) return;
+  // "girl" first or after the article the clause's count put before it ("a girl").
+  const std::u16string& e = c.en(i);
+  for (const std::u16string_view lead : {u"", u"a ", u"the "})
+    if (e.starts_with(std::u16string(lead) + u"girl")) {
+      c.setEn(i, std::u16string(lead) + u"daughter" + e.substr(lead.size() + 4));
+      c.arrays().presForms.set(i, "");
+      return;
+    }
+}
+
 void thirdPersonPossessors(ClauseView& c) {
   // The accusative reading of "-ı" cannot stand before a postposition that takes the
   // bare noun: the word is owned ("Mən qardaşı ilə danışdım." I spoke with his brother).
@@ -858,9 +878,7 @@ void thirdPersonPossessors(ClauseView& c) {
   genitivePronounOwners(c);
   possessedAfterGenitiveNouns(c);
   for (int i = 1; i <= c.n(); ++i)
-    if (isNoun(c, i) && lists::GirlStem.has(AzEnLowerCase(c.stem(i))) &&
-        kit::suffixCodesHoldAny(c.codes(i), codes::kOwnedNounCodes) && c.en(i).starts_with(u"girl"))
-      c.setEn(i, u"daughter" + c.en(i).substr(4));
+    if (isNoun(c, i) && kit::suffixCodesHoldAny(c.codes(i), codes::kOwnedNounCodes)) daughterWhenOwned(c, i);
   int subject = 0;
   bool genitiveBefore = false;
   std::string_view byVerb;

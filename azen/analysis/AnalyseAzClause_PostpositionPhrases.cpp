@@ -61,6 +61,29 @@ std::u16string ownedGovernedDeterminer(const ClauseView& c, int i) {
   return {};
 }
 
+// A postposition of direction right after a dative ("anasına tərəf", "dənizə doğru"
+// toward); "doğru" elsewhere is the adjective "true", "straight".
+bool directionAfterDative(const ClauseView& c, int i) {
+  return lists::DirectionPostpositions.has(AzEnLowerCase(c.word(i + 1))) &&
+         kit::tailAfter(c.codes(i), 3).ends_with(k::kCase003) && !c.commaAfter(i) &&
+         (classOf(c.codes(i)) == k::kNounClass || classOf(c.codes(i)) == k::kPronounClass);
+}
+
+// The determiner of a noun at i owned by the third person and in the dative before a
+// postposition of direction ("anasına tərəf" toward his mother); empty for any other.
+std::u16string thirdPersonDeterminer(const ClauseView& c, int i) {
+  if (classOf(c.codes(i)) != k::kNounClass) return {};
+  std::string_view tail = kit::tailAfter(c.codes(i), 3);
+  if (tail.starts_with(k::kPlural)) tail.remove_prefix(k::kPlural.size());
+  if (!tail.ends_with(k::kCase003)) return {};
+  tail.remove_suffix(k::kCase003.size());
+  if (tail == k::kPossessorHis || tail == k::kCode053) return u"his";
+  if (tail == k::kPossessorHer) return u"her";
+  if (tail == k::kPossessorIts) return u"its";
+  if (tail == k::kPossessorTheir) return u"their";
+  return {};
+}
+
 // Words before the noun that belong to its phrase: adjectives, numbers and "bu"/"o".
 int phraseStart(const ClauseView& c, int i) {
   int s = i;
@@ -140,7 +163,15 @@ Owner ownerOf(const ClauseView& c, int i) {
       o.object = objectPronoun(e);
       o.determiner = e;
     } else {
-      o.object = (name ? u"" : u"the ") + e;
+      // A genitive owned by "my", "your", "our" says that owner ("dostumun" my friend's).
+      std::u16string_view article = name ? u"" : u"the ";
+      std::string_view owned = kit::tailAfter(c.codes(i - 1), 3);
+      owned.remove_suffix(k::kGenitive.size());
+      if (owned.starts_with(k::kPlural)) owned.remove_prefix(k::kPlural.size());
+      std::u16string mine;
+      for (const k::PossessiveDeterminer& d : k::kPossessiveDeterminers)
+        if (owned == d.code) mine = std::u16string(d.english) + u" ";
+      o.object = (mine.empty() ? std::u16string(article) : mine) + e;
       o.determiner = o.object + u"'s";
     }
     return o;
@@ -185,6 +216,45 @@ bool accordingTo(ClauseView& c, int i) {
   c.setCodes(i, std::string(k::kNounClass) + std::string(k::kCode065));
   c.setPunct(i, c.punct(p));
   if (owner.slot > 0) c.clear(owner.slot);
+  c.clear(p);
+  return true;
+}
+
+// "Nərminin evinə qədər getdik" we went as far as Narmin's house: a place (no time) in
+// the dative before "qədər" with a verb of motion is how far one went; a time stays
+// "until" ("axşama qədər"). The owner, the noun and the postposition make one slot at i.
+bool asFarAs(ClauseView& c, int i) {
+  const int p = i + 1;
+  if (!kit::inList(words::kTimeUntilWords.view(), AzEnLowerCase(c.word(p))) || c.commaAfter(i) ||
+      classOf(c.codes(i)) != k::kNounClass || !kit::tailAfter(c.codes(i), 3).ends_with(k::kCase003) ||
+      c.word(i).find(' ') != std::string::npos || lists::TimeNounStems.has(AzEnLowerCase(c.stem(i))) ||
+      c.flag(i, k::kTimeNounFlagDigit) == '1')
+    return false;
+  int verb = 0;
+  for (int v = c.n(); v > p && verb == 0; --v)
+    if (classOf(c.codes(v)) == k::kVerbClass) verb = v;
+  if (verb == 0 || !kit::inList(words::kMotionVerbStems.view(), AzEnLowerCase(c.stem(verb)))) return false;
+  std::string_view tail = kit::tailAfter(c.codes(i), 3);
+  tail.remove_suffix(k::kCase003.size());
+  if (tail.starts_with(k::kPlural)) tail.remove_prefix(k::kPlural.size());
+  const Owner owner = tail.empty() ? Owner{} : ownerOf(c, i);
+  if (!tail.empty() && owner.determiner.empty()) return false;
+  const int start = owner.slot > 0 ? owner.slot : phraseStart(c, i);
+  std::u16string english;
+  if (owner.determiner.empty()) {
+    english = nounPhrase(c, start, i);
+  } else {
+    const std::u16string& noun = kit::tailAfter(c.codes(i), 3).starts_with(k::kPlural) ? nounPlural(c, i) : c.en(i);
+    english = owner.determiner + u" " + noun;
+  }
+  std::string words;
+  for (int s = start; s <= p; ++s) words += (s == start ? "" : " ") + c.word(s);
+  c.setWord(i, words);
+  c.setSuffixCodes(i, {});
+  c.setEn(i, u"as far as " + english);
+  c.setCodes(i, k::kAdverbClass);
+  c.setPunct(i, c.punct(p));
+  for (int s = start; s < i; ++s) c.clear(s);
   c.clear(p);
   return true;
 }
@@ -276,7 +346,7 @@ void postpositionPhrases(ClauseView& c) {
   if (cleared) c.compact();
   cleared = false;
   for (int i = 1; i < c.n(); ++i) {
-    if (accordingTo(c, i)) {
+    if (accordingTo(c, i) || asFarAs(c, i)) {
       cleared = true;
       ++i;
     } else if (const int joined = i >= 3 ? betweenTwo(c, i) : 0; joined > 0) {
@@ -288,18 +358,21 @@ void postpositionPhrases(ClauseView& c) {
   cleared = false;
   for (int i = 1; i < c.n(); ++i) {
     const int p = i + 1;
-    const bool postposition = c.codes(p) == k::kPostpositionClass ||
+    const bool direction = directionAfterDative(c, i);
+    const bool postposition = c.codes(p) == k::kPostpositionClass || direction ||
                               (c.codes(p) == k::kConjunctionClass && lists::PostpositionLikeConjunctions.has(AzEnLowerCase(c.word(p))));
     if (!postposition || c.commaAfter(i)) continue;
     const bool with = lists::WithPostposition.has(AzEnLowerCase(c.word(p)));
     const bool for_ = lists::ForPostposition.has(AzEnLowerCase(c.word(p)));
-    const std::u16string preposition = with   ? complementOfVerb(c, p, kWithMark, c.en(p))
-                                       : for_ ? complementOfVerb(c, p, kForMark, c.en(p))
-                                              : c.en(p);
+    const std::u16string preposition = direction ? u"toward"
+                                       : with    ? complementOfVerb(c, p, kWithMark, c.en(p))
+                                       : for_    ? complementOfVerb(c, p, kForMark, c.en(p))
+                                                 : c.en(p);
     // A possessed noun keeps the combination's reading, unless the verb takes it as
-    // its object ("dostum ilə görüşdüm" met my friend).
-    const std::u16string possessor =
-        preposition.empty() ? possessorOf(c, i) : ownedGovernedDeterminer(c, i);
+    // its object ("dostum ilə görüşdüm" met my friend), or a postposition of direction
+    // governs it ("anasına tərəf" toward his mother).
+    std::u16string possessor = preposition.empty() ? possessorOf(c, i) : ownedGovernedDeterminer(c, i);
+    if (possessor.empty() && direction) possessor = thirdPersonDeterminer(c, i);
     if (possessor.empty() && !governed(c, i)) continue;
     const int start = phraseStart(c, i);
     const bool like = lists::GenitiveStopWord.has(AzEnLowerCase(c.word(p)));

@@ -775,8 +775,16 @@ bool postpositionAttributeAt(ClauseView& c, int i) {
   if (word.size() < 4 || !lists::AttributeEndings.has(word.substr(word.size() - 2))) return false;
   const std::string base = word.substr(0, word.size() - 2);
   if (!lists::PlacePostpositions.has(base)) return false;
-  const int head = headAfter(c, i);
-  if (head != i + 1) return false;
+  // A demonstrative between it and the noun determines the noun ("Stolun üstündəki bu
+  // kitablar" these books on the table).
+  const std::string between = AzEnLowerCase(c.word(i + 1));
+  const bool near = lists::NearDemonstrative.has(between);
+  const int demonstrative = (near || lists::FarDemonstrative.has(between)) &&
+                                    classOf(c.codes(i + 1)) == k::kPronounClass && !c.commaAfter(i + 1)
+                                ? i + 1
+                                : 0;
+  const int head = headAfter(c, demonstrative != 0 ? i + 1 : i);
+  if (head != (demonstrative != 0 ? i + 2 : i + 1)) return false;
   std::u16string owner;
   if (classOf(c.codes(i - 1)) == k::kPronounClass) {
     if (kit::lastCode(c.codes(i - 1)) != k::kGenitive) return false;
@@ -790,9 +798,16 @@ bool postpositionAttributeAt(ClauseView& c, int i) {
   if (!reading.found() || reading.english.empty()) return false;
   const std::string_view headTail = tailAfter(c.codes(head), 3);
   const bool bare = headTail.empty() || headTail == k::kPlural;
-  c.setEn(head, (bare ? u"the " : u"") + headEnglish(c, head) + u" " + kit::withoutStars(reading.english) + u" " +
-                    owner);
-  c.setWord(head, c.word(i - 1) + " " + c.word(i) + " " + c.word(head));
+  std::u16string_view determiner = bare ? u"the " : u"";
+  if (demonstrative != 0) {
+    const bool plural = kit::hasSuffixCode(c.codes(head), k::kPlural);
+    determiner = near ? (plural ? u"these " : u"this ") : (plural ? u"those " : u"that ");
+  }
+  c.setEn(head, std::u16string(determiner) + headEnglish(c, head) + u" " + kit::withoutStars(reading.english) +
+                    u" " + owner);
+  c.setWord(head, c.word(i - 1) + " " + c.word(i) + " " +
+                      (demonstrative != 0 ? c.word(demonstrative) + " " : std::string()) + c.word(head));
+  if (demonstrative != 0) c.clear(demonstrative);
   c.clearMark(head);
   c.clear(i - 1);
   c.clear(i);

@@ -555,6 +555,37 @@ void englishDayPartAfterHour(ClauseView& c) {
   if (folded) c.compact();
 }
 
+// The parts of the day a clock time says after the hour, and the noun that names each
+// after a near day ("tomorrow morning", "yesterday evening").
+struct SaidDayPart {
+  std::u16string_view said, noun;
+};
+constexpr SaidDayPart kSaidDayParts[] = {{u" in the morning", u"morning"},
+                                 {u" in the afternoon", u"afternoon"},
+                                 {u" in the evening", u"evening"},
+                                 {u" at night", u"night"}};
+
+bool isNearDay(std::u16string_view day) { return day == u"today" || day == u"tomorrow" || day == u"yesterday"; }
+
+// The part of the day the clock time's English says, as said there; empty for none.
+std::u16string_view partOfTheDayIn(std::u16string_view time) {
+  for (const SaidDayPart& d : kSaidDayParts)
+    if (time.find(d.said) != std::u16string_view::npos) return d.said;
+  return {};
+}
+
+// The day with the part of the day the clock time says: "tomorrow morning", "this
+// evening", "last night", "tonight"; the day alone when there is none.
+std::u16string dayWithItsPart(std::u16string_view time, std::u16string_view day) {
+  const std::u16string_view part = partOfTheDayIn(time);
+  if (part.empty() || !isNearDay(day)) return std::u16string(day);
+  std::u16string_view noun;
+  for (const SaidDayPart& d : kSaidDayParts)
+    if (d.said == part) noun = d.noun;
+  if (noun == u"night") return day == u"today" ? u"tonight" : day == u"yesterday" ? u"last night" : u"tomorrow night";
+  return (day == u"today" ? std::u16string(u"this") : std::u16string(day)) + u" " + std::u16string(noun);
+}
+
 // A day said before a clock time follows it in English, the two one time: "Siz sabah
 // saat doqquzda burada olmalısınız." You must be here at nine tomorrow.
 void dayAfterClockTime(ClauseView& c) {
@@ -566,7 +597,14 @@ void dayAfterClockTime(ClauseView& c) {
         !c.en(i + 1).starts_with(u"at ") ||
         std::find(std::begin(kDays), std::end(kDays), c.en(i)) == std::end(kDays))
       continue;
-    c.setEn(i + 1, c.en(i + 1) + u" " + c.en(i));
+    c.setEn(i + 1, c.en(i + 1) + u" " + dayWithItsPart(c.en(i + 1), c.en(i)));
+    // The part of the day the clock time said goes with the day: "at ten tomorrow
+    // morning", not "at ten in the morning tomorrow".
+    if (const std::u16string_view part = partOfTheDayIn(c.en(i + 1)); !part.empty() && isNearDay(c.en(i))) {
+      const std::u16string& e = c.en(i + 1);
+      const std::size_t at = e.find(part);
+      c.setEn(i + 1, e.substr(0, at) + e.substr(at + part.size()));
+    }
     c.setWord(i + 1, c.word(i) + " " + c.word(i + 1));
     c.clear(i);
     cleared = true;

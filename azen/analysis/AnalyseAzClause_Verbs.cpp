@@ -1530,6 +1530,14 @@ void countedQuestionWords(ClauseView& c) {
   for (int i = 1; i < c.n(); ++i) {
     if (c.commaAfter(i)) continue;
     const std::string w = AzEnLowerCase(c.word(i));
+    if (classOf(c.codes(i)) == k::kAdverbClass && lists::SinceWhenWords.has(vrn::ReplaceAll(w, " ", "_")) &&
+        classOf(c.codes(c.n())) == k::kVerbClass && kit::hasSuffixCode(c.codes(c.n()), k::kPerfect)) {
+      // "nə vaxtdan (bəri)" how long: the question word, with the perfect the text
+      // rewrites gave a present verb after it.
+      c.setEn(i, u"how long");
+      c.setCodes(i, k::kNounClass);
+      continue;
+    }
     const std::string next = AzEnLowerCase(c.word(i + 1));
     if (lists::HourWord.has(w) && lists::HowManyLocative.has(next)) {
       // "saat neçədə" at what time: the question word of the clause.

@@ -240,6 +240,13 @@ inline constexpr WordList AtAgeWord{kAtAgeWordText.view(), Match::Equal};
 inline constexpr vrn::AzForm kBeingParticipleWordText(" olan ");
 inline constexpr WordList BeingParticipleWord{kBeingParticipleWordText.view(), Match::Equal};
 inline constexpr WordList HowManyWord{kHowManyWordText.view(), Match::Whole};
+// Postpositions of direction after a dative ("anasına tərəf", "dənizə doğru" toward).
+inline constexpr vrn::AzForm kDirectionPostpositionsText(" tərəf doğru ");
+inline constexpr WordList DirectionPostpositions{kDirectionPostpositionsText.view(), Match::Whole};
+// "nə vaxtdan" (also with "bəri") asks how long something has gone on; the words of the
+// folded slot are joined by "_".
+inline constexpr vrn::AzForm kSinceWhenWordsText(" nə_vaxtdan nə_vaxtdan_bəri ");
+inline constexpr WordList SinceWhenWords{kSinceWhenWordsText.view(), Match::Whole};
 inline constexpr WordList HourWord{kHourWordText.view(), Match::Whole};
 inline constexpr WordList HowManyLocative{kHowManyLocativeText.view(), Match::Whole};
 inline constexpr WordList FondnessVerbs{kFondnessVerbsText.view(), Match::Whole};

@@ -1438,7 +1438,11 @@ void perfectAfterSince(std::string& text) {
   if (found.size() < 3 || !utf8WordsOf(text, found, w)) return;
   std::size_t since = w.size();
   for (std::size_t k = 1; k + 1 < w.size(); ++k)
-    if ((w[k] == "bəri" || w[k] == "bəri,") && (w[k - 1].ends_with("dan") || w[k - 1].ends_with("dən"))) since = k;
+    if (((w[k] == "bəri" || w[k] == "bəri,") && (w[k - 1].ends_with("dan") || w[k - 1].ends_with("dən"))) ||
+        // "Nə vaxtdan Bakıda yaşayırsan?" (How long have you lived in Baku?) asks the
+        // same length of time without "bəri".
+        (w[k] == "vaxtdan" && (w[k - 1] == "nə" || w[k - 1] == "Nə")))
+      since = k;
   if (since == w.size()) return;
   std::string last = w.back();
   std::string stop = takeTrailing(last, ".!");

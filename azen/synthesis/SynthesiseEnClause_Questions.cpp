@@ -711,6 +711,10 @@ void ClauseSynthesis::questionOrder() {
       wh.push_back(t[whEnd]);
       wh.push_back(t[whEnd + 1]);
       whEnd += 2;
+    } else if (wh[0] == u"how" && whEnd < t.size() && whEnd != v && oneOf(t[whEnd], {u"long", u"often", u"far"})) {
+      // "how long", "how often": the degree word goes with the question word.
+      wh.push_back(t[whEnd]);
+      ++whEnd;
     } else if (wh[0] == u"which") {
       // "which" takes its noun along, without the article the object case gave it; a
       // noun the clause put after the verb comes from there.

@@ -40,5 +40,41 @@ TEST_F(ShippedMonthsPostpositions, PostpositionsBeforeTheirNounPhrase) {
   });
 }
 
+// "tərəf" and "doğru" after a dative are "toward", also after a possessed dative of the
+// third person; "doğru" elsewhere keeps its adjective.
+TEST_F(ShippedMonthsPostpositions, DirectionPostpositionsAfterADative) {
+  expectTranslations({
+      {"Uşaq anasına tərəf qaçdı.", "The child ran toward his mother."},
+      {"Qız atasına tərəf getdi.", "The girl went toward her father."},
+      {"Uşaqlar müəllimlərinə tərəf qaçdılar.", "The children ran toward their teachers."},
+      {"Mən dostuma tərəf getdim.", "I went toward my friend."},
+      {"O, mənə tərəf gəldi.", "He came toward me."},
+      {"O, dənizə doğru baxdı.", "He looked toward the sea."},
+      {"Biz dənizə doğru getdik.", "We went toward the sea."},
+      {"Onlar şəhərə doğru gedirlər.", "They go toward the city."},
+      {"Bu doğru deyil.", "This is not true."},
+      {"Sən doğru deyirsən.", "You tell the truth."},
+  });
+}
+
+// A place in the dative before "qədər" with a verb of motion is how far one went; a
+// time, or a verb of no motion, keeps "until".
+TEST_F(ShippedMonthsPostpositions, APlaceBeforeQederIsAsFarAs) {
+  expectTranslations({
+      {"Biz Nərminin evinə qədər piyada getdik.", "We went as far as Narmin's house on foot."},
+      {"Mən dostumun evinə qədər getdim.", "I went as far as my friend's house."},
+      {"Evimizə qədər qaçdıq.", "We ran as far as our house."},
+      {"O, məktəbə qədər qaçdı.", "He ran as far as the school."},
+      {"Onlar Bakıya qədər uçdular.", "They flew as far as Baku."},
+      {"Mən körpüyə qədər gedəcəyəm.", "I will go as far as the bridge."},
+      {"Mən axşama qədər işlədim.", "I worked until the evening."},
+      {"Biz səhərə qədər getdik.", "We went until the morning."},
+      {"Bazar gününə qədər gözləyəcəyəm.", "I will wait until Sunday."},
+      {"Saat beşə qədər gözlə.", "Wait until five."},
+      // The owner said by a genitive owned by the speaker.
+      {"Dostumun sözlərinə görə, o gəlmir.", "According to my friend, he does not come."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing

@@ -168,5 +168,25 @@ TEST_F(ShippedMoodsAndNeeds, ClockTimeToOrPastAsAnAdverbial) {
   });
 }
 
+// A quantity between the one who needs and the thing: a mass noun stays singular with
+// no article; a count of time folded into a duration is the thing needed.
+TEST_F(ShippedMoodsAndNeeds, NeedWithAQuantity) {
+  expectTranslations({
+      {"Mənə bir az pul lazımdır.", "I need a little money."},
+      {"Bizə bir az vaxt lazımdır.", "We need a little time."},
+      {"Sənə bir az pul lazımdır?", "Do you need a little money?"},
+      {"Anama bir az dərman lazımdır.", "My mother needs a little medicine."},
+      {"Mənə çox pul lazımdır.", "I need a lot of money."},
+      {"Ona az su lazımdır.", "He needs little water."},
+      {"Mənə az vaxt lazımdır.", "I need little time."},
+      {"Mənə çox kitab lazımdır.", "I need many books."},
+      {"Mənə bir neçə gün lazımdır.", "I need several days."},
+      {"Mənə iki gün lazımdır.", "I need two days."},
+      {"Ona üç saat lazım idi.", "He needed three hours."},
+      // Without the one who needs, the duration stays a time of the clause.
+      {"Mən iki gün gözlədim.", "I waited two days."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing

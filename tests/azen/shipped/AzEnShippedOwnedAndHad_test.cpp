@@ -236,5 +236,51 @@ TEST_F(ShippedOwnedAndHad, AThingOwnedBeforeOlIsHadInItsTense) {
   });
 }
 
+TEST_F(ShippedOwnedAndHad, AClockTimeBetweenTheOwnerAndTheThingHad) {
+  expectTranslations({
+      // The owner said by the possessive alone agrees as without the time.
+      {"Sabah saat onda dərsiniz var?", "Do you have a lesson at ten tomorrow?"},
+      // The part of the day goes with a near day after the hour.
+      {"Sabah səhər saat onda iclasımız var.", "We have a meeting at ten tomorrow morning."},
+      {"Sabah axşam saat yeddidə görüşümüz var.", "We have a meeting at seven tomorrow evening."},
+      {"Bu gün axşam saat yeddidə gələcəyəm.", "I will come at seven this evening."},
+      {"Dünən səhər saat altıda oyandım.", "I woke up at six yesterday morning."},
+      {"Bu gün saat beşdə gələcəyəm.", "I will come at five today."},
+      {"Saat beşdə görüşüm var.", "I have a meeting at five."},
+      {"Saat beşdə görüşüm yoxdur.", "I do not have a meeting at five."},
+      {"Saat üçdə dərsimiz var idi.", "We had a lesson at three."},
+      // A genitive owner before the time owns the thing after it.
+      {"Onun saat beşdə dərsi var.", "He has a lesson at five."},
+      {"Onun saat beşdə dərsi yoxdur.", "He does not have a lesson at five."},
+      {"Bizim saat onda iclasımız var.", "We have a meeting at ten."},
+      {"Mənim saat altıda qatarım var.", "I have a train at six."},
+      {"Sənin saat ikidə imtahanın var?", "Do you have an exam at two?"},
+      {"Onların saat yeddidə konserti var.", "They have a concert at seven."},
+      {"Əlinin saat beşdə dərsi var.", "Ali has a lesson at five."},
+      // Without an owner the time stays a time of the clause.
+      {"Mən saat yeddidə oyanıram.", "I wake up at seven."},
+      {"Sabah saat səkkizdə gələcəyəm.", "I will come at eight tomorrow."},
+  });
+}
+
+TEST_F(ShippedOwnedAndHad, AGirlHadIsADaughter) {
+  expectTranslations({
+      {"Onun bir qızı var.", "He has a daughter."},
+      {"Onun qızı var.", "He has a daughter."},
+      {"Onun iki qızı var.", "He has two daughters."},
+      {"Qızım var.", "I have a daughter."},
+      {"Bizim qızımız yoxdur.", "We do not have a daughter."},
+      {"Sənin qızın var?", "Do you have a daughter?"},
+      {"Əlinin iki qızı var idi.", "Ali had two daughters."},
+      // Among coordinated things had.
+      {"Bacımın iki oğlu və bir qızı var.", "My sister has two sons and a daughter."},
+      {"Mənim bir qızım və iki oğlum var.", "I have a daughter and two sons."},
+      {"Əlinin qızı həkimdir.", "Ali's daughter is a doctor."},
+      // Without an owner she stays a girl.
+      {"Sinifdə beş qız var.", "There are five girls in the class."},
+      {"Bir qız gəldi.", "A girl came."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing

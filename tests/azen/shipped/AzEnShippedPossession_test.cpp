@@ -151,7 +151,7 @@ TEST_F(ShippedPossession, VerbSuffixesKeepTheVerbReadingOfAHomonym) {
 TEST_F(ShippedPossession, CoordinatedThingsHad) {
   expectTranslations({
       {"Mənim qardaşım və bacım var.", "I have a brother and a sister."},
-      {"Bizim üç oğlumuz və iki qızımız var.", "We have three sons and two girls."},
+      {"Bizim üç oğlumuz və iki qızımız var.", "We have three sons and two daughters."},
       {"Onun maşını və evi var.", "He has a car and a house."},
       {"Anarın iti və pişiyi var.", "Anar has a dog and a cat."},
       {"Mənim bir qardaşım var.", "I have a brother."},

@@ -184,5 +184,21 @@ TEST_F(ShippedQuestions, DativeOfOtherVerbsTakesNoGoal) {
   expectTranslations({{"Həkim xəstəyə dərman verdi.", "The doctor gave medicine to the patient."}});
 }
 
+// "nə vaxtdan" (with or without "bəri") before a present verb asks how long it has
+// gone on: the perfect, "how long" first.
+TEST_F(ShippedQuestions, SinceWhenAsksHowLong) {
+  expectTranslations({
+      {"Sən nə vaxtdan Bakıda yaşayırsan?", "How long have you lived in Baku?"},
+      {"Nə vaxtdan bəri burada işləyirsən?", "How long have you worked here?"},
+      {"O, nə vaxtdan ingilis dili öyrənir?", "How long has he learnt English?"},
+      {"Siz nə vaxtdan bir-birinizi tanıyırsınız?", "How long have you known each other?"},
+      {"Onlar nə vaxtdan burada yaşayırlar?", "How long have they lived here?"},
+      {"Nə vaxtdan bəri məni gözləyirsən?", "How long have you waited for me?"},
+      // "nə vaxt" alone asks when.
+      {"Nə vaxt gəldin?", "When did you come?"},
+      {"Nə vaxtdan bəri?", "Since when?"},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing

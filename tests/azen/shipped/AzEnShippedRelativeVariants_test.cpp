@@ -144,5 +144,18 @@ TEST_F(ShippedRelativeVariants, StoppingBesideAPlaceIsStandingThere) {
   });
 }
 
+// A demonstrative between a place postposition in -dakı and its noun determines the
+// noun in place of "the".
+TEST_F(ShippedRelativeVariants, ADemonstrativeAfterAPlaceInDakiDeterminesTheNoun) {
+  expectTranslations({
+      {"Stolun üstündəki bu kitablar kimindir?", "Whose are these books on the table?"},
+      {"Stolun üstündəki o kitab mənimdir.", "That book on the table is mine."},
+      {"Evin yanındakı o park böyükdür.", "That park beside the house is big."},
+      {"Məktəbin qarşısındakı o mağaza bağlıdır.", "That shop in front of the school is closed."},
+      {"Qutunun içindəki bu oyuncaqları götür.", "Take these toys inside the box."},
+      {"Stolun üstündəki kitab mənimdir.", "The book on the table is mine."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
