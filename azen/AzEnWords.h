@@ -378,6 +378,8 @@ inline constexpr vrn::AzForm kBesidesQuestionWords(" nə kim nələr kimlər ");
 inline constexpr vrn::AzForm kSecondPersonPronoun("sən");
 // "sonra" opening a clause: "then", which shares the subject of the clause before.
 inline constexpr vrn::AzForm kThenWord("sonra");
+// The contrasts that open a clause ("amma gəlmədi" but he did not come).
+inline constexpr vrn::AzForm kButWords(" amma lakin ancaq ");
 // "or" between the alternatives of a question, each of which it asks.
 inline constexpr vrn::AzForm kAlternativeOr("yoxsa");
 // The tail of an embedded yes-or-no question ("Bilmirəm, o gələcək, ya yox." I do not

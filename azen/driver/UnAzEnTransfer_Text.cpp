@@ -534,13 +534,18 @@ void reasonOfLaterSubject(std::u16string& english, const std::u16string& reason,
 
 // A clause that "sonra" (then) opens after another clause of the sentence shares its
 // subject the same way: "Onlar güldülər, oynadılar, sonra yatdılar." They laughed,
-// played, then slept; "Evə gəldik və sonra yatdıq." We came home and then slept.
-void dropSharedSubjectAfterThen(const std::u16string& previousEnglish, const std::u16string& clause,
-                                std::u16string& translation) {
-  static constexpr std::u16string_view kThen = u"then";
+// played, then slept; "Evə gəldik və sonra yatdıq." We came home and then slept. So does
+// one that a contrast opens ("Anam gəldi, amma tez getdi." My mother came, but left
+// early), and keeps its pronoun where the person differs ("Mən onu çağırdım, amma
+// gəlmədi." I called him, but he did not come).
+void dropSharedSubjectAfterOpening(const std::u16string& previousEnglish, const std::u16string& clause,
+                                   std::u16string& translation) {
+  const std::u16string first = firstWordOf(translation);
   const std::string opening = azen::AzEnLowerCase(azen::NarrowView(firstWordOf(clause)));
-  if (firstWordOf(translation) != kThen || opening != azen::words::kThenWord.view()) return;
-  const std::size_t at = translation.find_first_not_of(u' ') + kThen.size();
+  const bool then = first == u"then" && opening == azen::words::kThenWord.view();
+  const bool but = first == u"but" && azen::words::kButWords.view().find(" " + opening + " ") != std::string_view::npos;
+  if (!then && !but) return;
+  const std::size_t at = translation.find_first_not_of(u' ') + first.size();
   const std::size_t clauseAt = clause.find_first_not_of(u' ');
   const std::size_t clauseRest = clause.find(u' ', clauseAt);
   if (at >= translation.size() || translation[at] != u' ' || clauseRest == std::u16string::npos) return;
@@ -742,13 +747,15 @@ void infinitiveAfterDecidingInside(std::u16string& english) {
 }
 
 // "artıq" before a negation is no longer, not already: "My father already does not
-// smoke" (Atam artıq siqaret çəkmir.) is "My father does not smoke anymore", "We are not
+// smoke" (Atam artıq siqaret çəkmir.) is "My father does not smoke anymore", "already
+// there is no milk" (artıq süd yoxdur) "there is no milk anymore", "We are not
 // already young" (Biz artıq gənc deyilik.) "We are not young anymore". The clause's
 // English goes on to its end; a comma or a closing mark stays after "anymore".
 void anymoreAfterNegation(std::u16string& english) {
   static constexpr std::u16string_view kNegations[] = {
       u"do not ", u"does not ", u"did not ", u"am not ", u"is not ", u"are not ", u"was not ",
-      u"were not ", u"will not ", u"cannot ", u"can not ", u"could not ", u"have not ", u"has not ", u"not "};
+      u"were not ", u"will not ", u"cannot ", u"can not ", u"could not ", u"have not ", u"has not ", u"not ",
+      u"there is no ", u"there are no ", u"there was no ", u"there were no "};
   static constexpr std::u16string_view kAlready = u"already ";
   const std::size_t at = english.find(kAlready);
   if (at == std::u16string::npos || (at > 0 && english[at - 1] != u' ')) return;
@@ -1344,7 +1351,7 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
       femaleSharedSubject(State.SentenceClauses[i - 1], clause, translation);
     if (i == 1 && leadIn.empty()) reasonOfLaterSubject(english, State.SentenceClauses[0], clause, translation);
     if (i > 0 && leadIn.empty() && !IsQuestionEnd(State.SentenceEnd) && State.QuestionPending.empty())
-      dropSharedSubjectAfterThen(previousEnglish, clause, translation);
+      dropSharedSubjectAfterOpening(previousEnglish, clause, translation);
     const std::u16string that = azen::WidenView(azen::kThatClauseSeparator);
     std::u16string told;
     bool ordered = false;

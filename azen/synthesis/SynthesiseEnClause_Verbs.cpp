@@ -111,6 +111,15 @@ void ClauseSynthesis::subjectOfLoneVerb() {
       if (englishClauseText.compare(start, opener.size(), opener) == 0 &&
           englishClauseText.compare(start + opener.size(), kSubjectSlot.size(), kSubjectSlot) == 0)
         start += opener.size();
+  // A contrast that opens the clause has the verb's own subject after it ("Mən onu
+  // çağırdım, amma gəlmədi." I called him, but he did not come).
+  if (start != std::u16string::npos)
+    for (const std::u16string_view opener : {u"but ", u"But "}) {
+      if (englishClauseText.compare(start, opener.size(), opener) != 0) continue;
+      const std::size_t slot = englishClauseText.find_first_not_of(u' ', start + opener.size());
+      if (slot != std::u16string::npos && englishClauseText.compare(slot, kSubjectSlot.size(), kSubjectSlot) == 0)
+        start = slot;
+    }
   if (start == std::u16string::npos || englishClauseText.compare(start, kSubjectSlot.size(), kSubjectSlot) != 0)
     return;
   englishClauseText.replace(start, kSubjectSlot.size() - 1, loneVerbSubject);

@@ -44,9 +44,24 @@ TEST_F(ShippedAdverbs, ArtiqWithANegationIsAnymoreAtTheClausesEnd) {
       {"Sən artıq uşaq deyilsən!", "You are not a child anymore!"},
       {"O artıq bizimlə yaşamır?", "Does he not live with us anymore?"},
       {"Mən artıq onu sevmirəm, amma o məni sevir.", "I do not love him anymore, but he loves me."},
+      {"Soyuducuda artıq süd yoxdur.", "There is no milk in the fridge anymore."},
+      {"Evdə artıq çörək yox idi.", "There was no bread in the house anymore."},
       // Without a negation it stays "already".
       {"Artıq gec idi.", "It was already late."},
       {"Biz artıq yemək yedik.", "We already ate."},
+  });
+}
+
+TEST_F(ShippedAdverbs, AClauseAContrastOpensKeepsItsOwnPersonsPronoun) {
+  expectTranslations({
+      {"Mən onu çağırdım, amma gəlmədi.", "I called him, but he did not come."},
+      {"Ona iki dəfə mesaj yazdım, amma cavab vermədi.", "I wrote him a message twice, but he did not answer."},
+      {"Biz gözlədik, amma gəlmədilər.", "We waited, but they did not come."},
+      {"Hava soyuq idi, amma qar yağmadı.", "The weather was cold, but it did not snow."},
+      // The same person goes without it.
+      {"Anam gəldi, amma tez getdi.", "My mother came, but went early."},
+      {"O gəldi, amma tez getdi.", "He came, but went early."},
+      {"Onlar güldülər, oynadılar, sonra yatdılar.", "They laughed, played, then slept."},
   });
 }
 
