@@ -393,9 +393,13 @@ struct RestPredicate {
 };
 
 // An order's doer is "you": "Evə çatanda mənə zəng et." When you reach home, call me.
+// The negated order that closes the sentence reads as the verbal noun in -ma as well
+// ("Çıxanda açarları götürməyi unutma." When you go out, do not forget to take the keys).
 const codes::OrderPerson* orderAt(int j) {
   for (const codes::OrderPerson& o : codes::kOrderPersons)
     if (SentenceCodes[j] == o.code) return &o;
+  static constexpr codes::OrderPerson kNegatedOrder{codes::kVerbNoun036, codes::kPersonYou};
+  if (j == SentenceWordCount && SentenceCodes[j] == codes::kVerbNoun036) return &kNegatedOrder;
   return nullptr;
 }
 

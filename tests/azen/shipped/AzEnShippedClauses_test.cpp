@@ -157,6 +157,9 @@ TEST_F(ShippedClauses, DiqdaOpensAWhenClauseAndAWhenClauseSharesTheSubjectItLack
       // An order's doer is "you".
       {"Evə gəldikdə zəng edin.", "When you come home, call."},
       {"Məktəbə gedəndə kitabı götür.", "When you go to school, take the book."},
+      // The negated order too, which also reads as the verbal noun in -ma.
+      {"Çıxanda açarları götürməyi unutma.", "When you go out, do not forget to take the keys."},
+      {"Evə gələndə mənə zəng etmə.", "When you come home, do not call me."},
       {"O gəldikdən sonra zəng et.", "After he comes, call."},
   });
 }
