@@ -417,7 +417,8 @@ void azen::passes::bareVerbOpeningANominalClause(ClauseView& c) {
 
 // A bare verb stem with a homonym inside a clause, right before a verb with a tense or
 // before "var"/"yox", is the other reading: an order does not stand there ("Evdə qaz
-// yoxdur." There is no gas at home; "Anasına gül aldı." He bought flowers for his mother).
+// yoxdur." There is no gas at home; "Anasına gül aldı." He bought flowers for his mother),
+// nor before a noun it is the first half of.
 void azen::passes::bareVerbBeforeAVerbOrExistence(ClauseView& c) {
   for (int i = 2; i < c.n(); ++i) {
     if (c.codes(i) != codes::kVerbClass || !c.markIs(i, "*") || c.word(i).size() != c.stem(i).size() ||
@@ -432,7 +433,14 @@ void azen::passes::bareVerbBeforeAVerbOrExistence(ClauseView& c) {
     const bool existence = next.starts_with(codes::kVarClass) ||
                            (kit::classOf(next) == codes::kParticleClass &&
                             (kit::hasSuffixCode(next, codes::kPredicateForm) || existencePast));
-    if (!tensed && !existence) continue;
+    // Before a noun in -(s)ı and a verb with a tense it is that noun's first half
+    // ("Mətbəxdən qaz iyi gəlir." A smell of gas comes from the kitchen).
+    const std::string& after = c.codes(i + 2);
+    const bool ownedNext = kit::classOf(next) == codes::kNounClass && kit::hasSuffixCodes(next) &&
+                           (kit::lastCode(next) == codes::kCode053 || kit::lastCode(next) == codes::kCase074) &&
+                           kit::classOf(after) == codes::kVerbClass && kit::hasSuffixCodes(after) &&
+                           after != codes::kVerbWith008;
+    if (!tensed && !existence && !ownedNext) continue;
     kit::readHomonym(c, i, AzEnLowerCase(c.stem(i)), kit::MarkAfterReading::Clear, true);
   }
 }

@@ -168,13 +168,16 @@ TEST_F(ShippedSensesByNeighbours, ANameInTheDative) {
   });
 }
 
-// A bare verb stem with a homonym inside a clause, before a verb with a tense or before
-// var/yox, is the noun; an order keeps the verb.
+// A bare verb stem with a homonym inside a clause, before a verb with a tense, before
+// var/yox or before the noun it is the first half of, is the noun; an order keeps the verb.
 TEST_F(ShippedSensesByNeighbours, ABareStemBeforeAVerbOrExistenceIsTheNoun) {
   expectTranslations({
       {"Mən sənə gül aldım.", "I bought you a flower."},
       {"Bizdə qaz yoxdur.", "We do not have gas."},
       {"Kənddə qaz var.", "There is gas in the village."},
+      // Before a noun it is the first half of, and a verb with a tense.
+      {"Mətbəxdən qaz iyi gəlir.", "The gas smell comes from the kitchen."},
+      {"O, bağda yer qazır.", "He digs a place in the garden."},
       {"Get yat!", "Go sleep!"},
       {"Gəl gedək.", "Let's go."},
   });
