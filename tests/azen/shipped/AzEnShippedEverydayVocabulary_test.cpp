@@ -232,6 +232,8 @@ TEST_F(ShippedEverydayVocabulary, EverydaySentencesReadTheirWords) {
       {"Qonşumuz hər gün itini gəzdirir.", "Our neighbor walks his dog every day."},
       {"Leyla Gəncədən təzəcə qayıdıb.", "Leyla has just returned from Ganja."},
       {"Mən təzəcə gəlmişəm.", "I have just come."},
+      {"Mənim iş yoldaşım xəstədir.", "My colleague is ill."},
+      {"Onun məktəb yoldaşı həkimdir.", "His schoolmate is a doctor."},
   });
 }
 
