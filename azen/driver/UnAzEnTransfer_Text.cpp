@@ -535,9 +535,9 @@ void reasonOfLaterSubject(std::u16string& english, const std::u16string& reason,
 // A clause that "sonra" (then) opens after another clause of the sentence shares its
 // subject the same way: "Onlar güldülər, oynadılar, sonra yatdılar." They laughed,
 // played, then slept; "Evə gəldik və sonra yatdıq." We came home and then slept. So does
-// one that a contrast opens ("Anam gəldi, amma tez getdi." My mother came, but left
-// early), and keeps its pronoun where the person differs ("Mən onu çağırdım, amma
-// gəlmədi." I called him, but he did not come).
+// one that a contrast opens in the third person ("Anam gəldi, amma tez getdi." My
+// mother came, but left early), and keeps its pronoun where the person differs ("Mən
+// onu çağırdım, amma gəlmədi." I called him, but he did not come).
 void dropSharedSubjectAfterOpening(const std::u16string& previousEnglish, const std::u16string& clause,
                                    std::u16string& translation) {
   const std::u16string first = firstWordOf(translation);
@@ -546,6 +546,11 @@ void dropSharedSubjectAfterOpening(const std::u16string& previousEnglish, const 
   const bool but = first == u"but" && azen::words::kButWords.view().find(" " + opening + " ") != std::string_view::npos;
   if (!then && !but) return;
   const std::size_t at = translation.find_first_not_of(u' ') + first.size();
+  // After "but" the first and second persons keep their pronoun ("I came, but I was tired").
+  if (but) {
+    const std::u16string pronoun = firstWordOf(translation.substr(at));
+    if (pronoun != u"he" && pronoun != u"she" && pronoun != u"they") return;
+  }
   const std::size_t clauseAt = clause.find_first_not_of(u' ');
   const std::size_t clauseRest = clause.find(u' ', clauseAt);
   if (at >= translation.size() || translation[at] != u' ' || clauseRest == std::u16string::npos) return;
