@@ -737,16 +737,20 @@ void orderAfterSayingInside(std::u16string& english) {
   english = before + u" " + object + u" " + after;
 }
 
-// The same inside one clause's English ("I promised that let me come" I promised to come).
-void infinitiveAfterDecidingInside(std::u16string& english) {
+// A rule of the clause after "ki" applied inside one clause's English: at the first
+// " that " where `rule` takes the English before it and the clause after it (its
+// commas and blanks gone), "that" becomes `joiner` ("I promised that let me come" I
+// promised to come; "come quickly that let's reach on time" so that we reach).
+void ruleAtThat(std::u16string& english, bool (*rule)(const std::u16string&, std::u16string&),
+                std::u16string_view joiner) {
   static constexpr std::u16string_view kThat = u" that ";
   for (std::size_t at = english.find(kThat); at != std::u16string::npos; at = english.find(kThat, at + 1)) {
-    std::u16string before = english.substr(0, at);
+    const std::u16string before = english.substr(0, at);
     std::size_t from = at + kThat.size();
     while (from < english.size() && (english[from] == u',' || english[from] == u' ')) ++from;
     std::u16string after = english.substr(from);
-    if (!infinitiveAfterDeciding(before, after)) continue;
-    english = before + u" " + after;
+    if (!rule(before, after)) continue;
+    english = before + std::u16string(joiner) + after;
     return;
   }
 }
@@ -904,18 +908,15 @@ bool purposeOfADeed(const std::u16string& previousEnglish, std::u16string& trans
   return true;
 }
 
-// The same inside one clause's English ("come quickly that let's reach on time").
-void purposeOfADeedInside(std::u16string& english) {
-  static constexpr std::u16string_view kThat = u" that ";
-  for (std::size_t at = english.find(kThat); at != std::u16string::npos; at = english.find(kThat, at + 1)) {
-    const std::u16string before = english.substr(0, at);
-    std::size_t from = at + kThat.size();
-    while (from < english.size() && (english[from] == u',' || english[from] == u' ')) ++from;
-    std::u16string after = english.substr(from);
-    if (!purposeOfADeed(before, after)) continue;
-    english = before + u" so that " + after;
-    return;
-  }
+// A clause whose "ki" clause the fragment runner kept inside its English ("said that
+// will come", "tell that Orkhan, let him come"): the rules of the clause after "ki",
+// in the order the clauses apart take them.
+void thatClauseInside(std::u16string& english) {
+  tellersSubjectInside(english);
+  azen::BackshiftReportedInside(english);
+  ruleAtThat(english, infinitiveAfterDeciding, u" ");
+  orderAfterSayingInside(english);
+  ruleAtThat(english, purposeOfADeed, u" so that ");
 }
 
 // "Mən soruşdum ki, o haradadır." (I asked where he was): after a verb of asking,
@@ -1270,12 +1271,8 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     calledFirst(State.AzEnSentence, called);
     azen::CommaPieces(State.AzEnSentence, leadIn);
     azen::TranslateAzEnFragment(State.AzEnSentence, translation);
-    tellersSubjectInside(translation);
-    azen::BackshiftReportedInside(translation);
-    infinitiveAfterDecidingInside(translation);
+    thatClauseInside(translation);
     anymoreAfterNegation(translation);
-    orderAfterSayingInside(translation);
-    purposeOfADeedInside(translation);
     return called + leadIn + translation;
   }
   const std::size_t last = State.SentenceClauses.size() - 1;
@@ -1381,13 +1378,9 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
       // mother said that she is tired.
       femaleSharedSubject(State.SentenceClauses[i - 1], clause, translation);
     } else {
-      tellersSubjectInside(translation);
-      azen::BackshiftReportedInside(translation);
-      infinitiveAfterDecidingInside(translation);
-      anymoreAfterNegation(translation);
-      orderAfterSayingInside(translation);
-      purposeOfADeedInside(translation);
+      thatClauseInside(translation);
     }
+    anymoreAfterNegation(translation);
     previousEnglish = leadIn + translation;
     State.ClauseAfterAnd = false;
     State.ClauseBeforeAnother = false;

@@ -46,6 +46,8 @@ TEST_F(ShippedAdverbs, ArtiqWithANegationIsAnymoreAtTheClausesEnd) {
       {"Mən artıq onu sevmirəm, amma o məni sevir.", "I do not love him anymore, but he loves me."},
       {"Soyuducuda artıq süd yoxdur.", "There is no milk in the fridge anymore."},
       {"Evdə artıq çörək yox idi.", "There was no bread in the house anymore."},
+      // Also in a clause reported after "ki".
+      {"O dedi ki, artıq siqaret çəkmir.", "He said that he did not smoke anymore."},
       // Without a negation it stays "already".
       {"Artıq gec idi.", "It was already late."},
       {"Biz artıq yemək yedik.", "We already ate."},
