@@ -832,4 +832,58 @@ inline constexpr std::string_view kDoneOrToBeDoneCodes = " 016 018 061 025 ";
 inline constexpr std::string_view kNonFiniteOrPassiveCodes = " 014 022 036 047 048 070 071 008 030 031 009 ";
 inline constexpr std::string_view kSpeakerOrHearerCodes = " 041 042 043 045 ";
 
+// ---- lists of codes the passes test (suffixCodesHoldAny and the like) ----
+// A plural tail and nothing else.
+inline constexpr std::string_view kPluralOnly = " 004 ";
+// An order, also negated or to several ("çıxma", "qayıdın", "çıxmayın").
+inline constexpr std::string_view kOrderFormCodes = " 001 001036 001008 001037008 ";
+// The endings of a subject in the nominative after "ya": the plural and the owners'
+// persons (qardaşım, bacın, dostları).
+inline constexpr std::string_view kEitherSubjectEndings = " 004 086 098 053 044 087 ";
+// A plural noun or a pronoun in the nominative.
+inline constexpr std::string_view kNominativeSubjectCodes = " 002004 003 003004 ";
+// Codes of word i-1 after which a word marked "l" is also read with word i-2.
+inline constexpr std::string_view kLookBackCodes =
+    " 001021 001022 001024 001025 001057025 001026 001061 001083 001089 001095 001096 001097 "
+    "001057061 004 011 002079 ";
+// Classes of the next word before which a word marked "h" takes a shorter stem.
+inline constexpr std::string_view kShortStemClasses = " 001 004 006 003 105 205 305 405 505 011 015 ";
+// The cases a name takes when a person is meant: the genitive, the dative, the
+// accusative, with (-la), the ablative, the locative and the predicate; opening the
+// sentence, only the first four.
+inline constexpr std::string_view kNameCases = " 080 003 074 050 005 079 032 ";
+inline constexpr std::string_view kOpeningNameCases = " 080 003 074 050 ";
+// An attribute's predicate, negated and past ("deyildi").
+inline constexpr std::string_view kNegatedPastPredicateCodes = " 032 037 016 ";
+// A noun with any of these is no subject: a case, with (-la), the locative's -kı, a
+// verbal noun.
+inline constexpr std::string_view kNotSubjectCodes = " 003 074 079 005 080 050 058 036 ";
+// A thing in a place, owned, or with something: it does not leave.
+inline constexpr std::string_view kPlaceOrOwnerCases = " 074 079 080 050 ";
+// A passive or a verbal noun; with the participles -dıq and -acaq.
+inline constexpr std::string_view kPassiveOrVerbNoun = " 014 036 ";
+inline constexpr std::string_view kPassiveVerbNounOrParticiple = " 014 036 070 071 ";
+inline constexpr std::string_view kPassiveOrParticiple = " 014 070 071 ";
+// The present and the participle -an: the verb goes on.
+inline constexpr std::string_view kGoingOnCodes = " 011 022 ";
+// The orders of the first and third persons, a conjunction's code, the present.
+inline constexpr std::string_view kOrderOrPresentCodes = " 008 030 031 011 ";
+// A deed finished: the perfect, the past, a clause-closing form.
+inline constexpr std::string_view kFinishedCodes = " 061 016 012 ";
+inline constexpr std::string_view kVerb057 = "001057";
+
+// Tokens of the clause patterns that are a code alone (the pattern tables' keys are
+// such tokens joined by blanks).
+inline constexpr std::string_view kNounToken = " 002";
+inline constexpr std::string_view kPluralNounToken = " 002004";
+inline constexpr std::string_view kPronounToken = " 003";
+inline constexpr std::string_view kPluralPronounToken = " 003004";
+inline constexpr std::string_view kPresentToken = " 011";
+inline constexpr std::string_view kGenitiveToken = " 080";
+inline constexpr std::string_view kPossessedToken = " 053";
+inline constexpr std::string_view kPluralPossessedToken = " 004053";
+inline constexpr std::string_view kOurToken = " 044";
+inline constexpr std::string_view kYourToken = " 098";
+inline constexpr std::string_view kGenitiveNoun086 = "002086080";
+
 }  // namespace azen::codes

@@ -368,9 +368,6 @@ inline constexpr vrn::AzForm kAskingVerbStem("soruş");
 // second half.
 inline constexpr vrn::AzForm kEitherOpening("ya ");
 inline constexpr vrn::AzForm kEitherSecond(" ya da ");
-// The endings of a subject in the nominative after "ya" (codes): the plural and the
-// owners' persons (qardaşım, bacın, dostları).
-inline constexpr std::string_view kEitherSubjectEndings = " 004 086 098 053 044 087 ";
 // "X-dan başqa" (besides X) and the question words a question asks with after it.
 inline constexpr vrn::AzForm kBesidesWord("başqa");
 inline constexpr vrn::AzForm kBesidesQuestionWords(" nə kim nələr kimlər ");

@@ -20,6 +20,11 @@ inline constexpr std::string_view kFiniteVerbCode = "008";
 // Conjunctions, particles and interjections.
 inline constexpr std::string_view kFunctionWordCode = "009";
 
+// Every class code a word may have.
+inline constexpr std::string_view kEveryClassCode[] = {kVerbCode,      kNounCode,         kPronounCode,
+                                                      kAdjectiveCode, kAdverbCode,       kNumberCode,
+                                                      kPostpositionCode, kFiniteVerbCode, kFunctionWordCode};
+
 constexpr bool isVerbCode(std::string_view code) { return code == kVerbCode; }
 
 // A verb stem or any form built on one (the stem alternation t/d applies to verbs only).

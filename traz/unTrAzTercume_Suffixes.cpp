@@ -454,11 +454,12 @@ bool TrAzSuffixRowShadows(int Earlier, int Later) {
   const vrn::TCommonTable& shek = suffixTable();
   const auto field = [&shek](int f, int row) { return vrn::Trim(shek.cellView(f, row)); };
   // Every code a word may have, and none.
-  static constexpr std::string_view kCodes[] = {"", "001", "002", "003", "004", "005",
-                                                "006", "007", "008", "009"};
-  for (const std::string_view code : kCodes)
-    if (TrAzCodeFits(code, field(kRequirement, Later)) && !TrAzCodeFits(code, field(kRequirement, Earlier)))
-      return false;
+  const auto fitsLaterOnly = [&](std::string_view code) {
+    return TrAzCodeFits(code, field(kRequirement, Later)) && !TrAzCodeFits(code, field(kRequirement, Earlier));
+  };
+  if (fitsLaterOnly({})) return false;
+  for (const std::string_view code : kEveryClassCode)
+    if (fitsLaterOnly(code)) return false;
   return holdsWherever(field(kFirstPosition, Earlier), field(kFirstPosition, Later)) &&
          holdsWherever(field(kLetterCondition, Earlier), field(kLetterCondition, Later)) &&
          holdsWherever(field(kReading, Earlier), field(kReading, Later)) &&

@@ -224,9 +224,9 @@ void howManyQuestions(ClauseView& c) {
     std::string_view code;
     std::u16string_view english;
   };
-  static constexpr Person kPersons[] = {{"001", u"how many we "},      {"004", u"how many they "},
-                                        {"070", u"how many he/she/it "}, {"086", u"how many I "},
-                                        {"092", u"how many you "},     {"098", u"how many you "}};
+  static constexpr Person kPersons[] = {{k::kCode001, u"how many we "},      {k::kCode004, u"how many they "},
+                                        {k::kCode070, u"how many he/she/it "}, {k::kCode086, u"how many I "},
+                                        {k::kCode092, u"how many you "},     {k::kCode098, u"how many you "}};
   const bool cleared = kit::walk(1, c.n() - 2, [&](int i) {
     const std::string& verb = c.codes(i + 1);
     if (!lists::HowManyPhrase.has(AzEnLowerCase(c.word(i))) || firstN(verb, 6) != k::kHowManyVerbStart ||

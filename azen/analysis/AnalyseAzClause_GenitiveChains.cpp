@@ -375,11 +375,11 @@ struct RelativeForm {
   bool blankNegation;                 // " " instead of an empty negation
 };
 constexpr RelativeForm kRelativeForms[] = {
-    {"022", u" is ", u"", false},
-    {"061", u" was/were ", u"", false},
-    {"026", u" that will", u"be ", true},
-    {"024", u" must", u"be ", true},
-    {"025", u" is", u"necessary to be ", true},
+    {k::kCode022, u" is ", u"", false},
+    {k::kPerfect, u" was/were ", u"", false},
+    {k::kCode026, u" that will", u"be ", true},
+    {k::kCode024, u" must", u"be ", true},
+    {k::kCode025, u" is", u"necessary to be ", true},
 };
 
 void relativeClauses(ClauseView& c) {

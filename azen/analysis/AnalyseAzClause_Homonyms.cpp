@@ -27,13 +27,9 @@ constexpr std::string_view kMarkL = "l", kMarkOne = "1", kMarkH = "h", kMarkA = 
                            kMarkB = "b", kMarkC = "c", kMarkComma = ",", kMarkF = "f",
                            kMarkD = "d";
 
-// Codes of word i-1 after which a word marked "l" is also read with word i-2.
-constexpr std::string_view kLookBackCodes =
-    " 001021 001022 001024 001025 001057025 001026 001061 001083 001089 001095 001096 001097 "
-    "001057061 004 011 002079 ";
-constexpr std::string_view kFoldedClasses = " 005 105 205 305 405 505 ";
-// Classes of the next word before which a word marked "h" takes a shorter stem.
-constexpr std::string_view kShortStemClasses = " 001 004 006 003 105 205 305 405 505 011 015 ";
+using codes::kLookBackCodes;
+using codes::kShortStemClasses;
+constexpr std::string_view kFoldedClasses = codes::kAdverbClasses;
 
 std::string lowerForm(std::string_view s) { return Cp1251LowerCase(s); }
 

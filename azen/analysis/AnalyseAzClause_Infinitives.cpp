@@ -104,7 +104,7 @@ void necessaryPredicate(ClauseView& c) {
   } else {
     const std::string& cs = c.codes(n);
     if (kit::classOf(cs) != codes::kAttributeClass || !kit::tailAfter(cs, 3).starts_with(codes::kPredicateForm) ||
-        !kit::suffixCodesAllIn(cs, " 032 037 016 "))
+        !kit::suffixCodesAllIn(cs, codes::kNegatedPastPredicateCodes))
       return;
     negated = kit::hasSuffixCode(cs, codes::kCode037);
     past = kit::hasSuffixCode(cs, codes::kSimplePast);

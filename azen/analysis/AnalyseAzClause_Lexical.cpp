@@ -255,12 +255,10 @@ void azen::passes::namesInAVowel(ClauseView& c) {
 
 namespace {
 
-// The cases a name takes when a person is meant: the genitive, the dative, the
-// accusative, with (-la), the ablative, the locative and the predicate.
-constexpr std::string_view kNameCases = " 080 003 074 050 005 079 032 ";
-// Opening the sentence, only the cases a person's deed takes ("Gülə dedim", "Ulduzla
-// getdik"); "Baharda" stays in spring.
-constexpr std::string_view kOpeningNameCases = " 080 003 074 050 ";
+// The cases a name takes when a person is meant; opening the sentence, only the cases a
+// person's deed takes ("Gülə dedim", "Ulduzla getdik"); "Baharda" stays in spring.
+using codes::kNameCases;
+using codes::kOpeningNameCases;
 
 bool capitalised(const ClauseView& c, int i) {
   const std::string w = c.word(i);

@@ -767,7 +767,7 @@ void azen::passes::beforeSaidAlone(ClauseView& c) {
       continue;
     const std::string& before = c.codes(i - 1);
     const bool alone = i > 1 && !c.commaAfter(i - 1) && (kit::lastCode(before) == codes::kCase074 ||
-                       (classOf(before) == codes::kPronounClass && kit::suffixCodesAllIn(before, " 004 ") &&
+                       (classOf(before) == codes::kPronounClass && kit::suffixCodesAllIn(before, codes::kPluralOnly) &&
                         classOf(c.codes(i + 1)) != codes::kPostpositionClass));
     if (!alone) continue;
     c.setCodes(i, codes::kAdverbClass);

@@ -171,17 +171,17 @@ bool nominalToken(ClauseView& c, int i, Pattern& p, std::string& token, bool& ca
   }
   if (holds(s, codes::kCode086) || holds(s, codes::kCode044) || holds(s, codes::kCode098))
     token = holds(s, codes::kGenitive) ? "msh080" : holds(s, codes::kCase074) ? "msh074" : t004 + "msh";
-  if (holds(s, codes::kGenitive) && notPossessive(s)) token = "080";
-  if (holds(s, codes::kCase074) && notPossessive(s)) token = "074";
+  if (holds(s, codes::kGenitive) && notPossessive(s)) token = codes::kGenitive;
+  if (holds(s, codes::kCase074) && notPossessive(s)) token = codes::kCase074;
   const bool punctuatedNoun = lists::PunctuatedNounWord.has(word);
   if ((s == codes::kNounClass || s == codes::kPronounClass) && !punctuatedNoun)
     token = lists::PossessiveGateWordB.has(word) || lists::DroppedParticleWord.has(word) ? c.word(i)
-                                                                                          : "002";
+                                                                                          : std::string(codes::kNounClass);
   if (s == codes::kPronounClass && punctuatedNoun && !c.punct(i).empty()) {
-    p.text += " 002";
+    p.text += codes::kNounToken;
     return false;
   }
-  if (s == codes::kNounPlural || s == codes::kPronounPlural) token = "002004";
+  if (s == codes::kNounPlural || s == codes::kPronounPlural) token = codes::kPluralNoun;
   if (holds(s, codes::kPredicateForm)) {
     token = predicateToken(s, false);
     candidate = candidate || holds(token, codes::kCode053);
@@ -309,7 +309,7 @@ bool secondNominalToken(ClauseView& c, int i, const CoordinationMarks& marks, Pa
     candidate = true;
   }
   if (s == codes::kPronounClass && punctuatedNoun && !c.punct(i).empty()) {
-    p.text += " 002";
+    p.text += codes::kNounToken;
     p.candidates.push_back(i);
     return false;
   }
@@ -387,20 +387,20 @@ void anchoredPieces(const ClauseView& c, int j, const CoordinationMarks& marks, 
   if (cls == codes::kNounClass || cls == codes::kPronounClass) {
     static constexpr std::string_view kCases[] = {codes::kCase074, codes::kGenitive, codes::kCase003,
                                                  codes::kCase079, codes::kCase005};
-    if (holds(s, codes::kCode053) && !holdsAny(s, kCases)) piece(holds(s, codes::kPlural) ? " 004053" : " 053");
+    if (holds(s, codes::kCode053) && !holdsAny(s, kCases)) piece(std::string(holds(s, codes::kPlural) ? codes::kPluralPossessedToken : codes::kPossessedToken));
     static constexpr std::string_view kNotGenitive[] = {codes::kCode053, codes::kCode044, codes::kCode098,
                                                        codes::kCode086};
     if (holds(s, codes::kGenitive) && !holdsAny(s, kNotGenitive)) {
       genitives.push_back(j);
-      piece(" 080");
+      piece(std::string(codes::kGenitiveToken));
     }
     const bool punctuatedNoun = lists::PunctuatedNounWord.has(lowerWord(c, j));
-    if ((s == codes::kNounClass || s == codes::kPronounClass) && !marked && !punctuatedNoun) piece(" 002");
+    if ((s == codes::kNounClass || s == codes::kPronounClass) && !marked && !punctuatedNoun) piece(std::string(codes::kNounToken));
     if (s == codes::kPronounClass && punctuatedNoun && !c.punct(j).empty()) {
-      p.text += " 002";
+      p.text += codes::kNounToken;
       p.separator.clear();
     }
-    if ((s == codes::kNounPlural || s == codes::kPronounPlural) && !marked) piece(" 002004");
+    if ((s == codes::kNounPlural || s == codes::kPronounPlural) && !marked) piece(std::string(codes::kPluralNounToken));
     if (lastCode(s) == codes::kPredicateForm) piece(holds(s, codes::kPlural) ? " IX004" : " IX");
     p.separator.clear();
   }

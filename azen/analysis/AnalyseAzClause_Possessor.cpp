@@ -144,27 +144,27 @@ void PossessorTokens::nominalTokens(int j) {
   if (isV1) appendKeepingPending(j, " " + std::string(v1), false);
   if (isV2) appendKeepingPending(j, " " + std::string(v2), false);
   if ((h44 || h98) && !h32 && anyCase) append(j, h44 ? " 044ihs" : " 098ihs", true);
-  if ((h44 || h98) && !h32 && !anyCase) append(j, h44 ? " 044" : " 098", true);
+  if ((h44 || h98) && !h32 && !anyCase) append(j, h44 ? k::kOurToken : k::kYourToken, true);
   if (h53 && !h32 && anyCase) append(j, " 053ihs", false);
-  if (h53 && !h32 && !anyCase) append(j, " 053", true);
+  if (h53 && !h32 && !anyCase) append(j, k::kPossessedToken, true);
   if (h86) {
     if (!h80 && !h74) append(j, h04 ? " 004msh" : " msh", false);
     else if (!h80) appendKeepingPending(j, " msh074", false);
     else appendKeepingPending(j, " msh080", false);
   }
-  if (h80 && !isV1 && !isV2 && !possessed) append(j, " 080", true);
+  if (h80 && !isV1 && !isV2 && !possessed) append(j, k::kGenitiveToken, true);
   const bool caseLast = kit::inList(k::kPossessorCaseCodes, lastCode(codes)) ||
                         lastSix(codes) == k::kCase079058;
   if (caseLast && kit::hasSuffixCodes(codes) && !possessed) append(j, " ihs", true);
   const bool bare = codes == k::kNounClass || codes == k::kPronounClass;
   const bool punctuatedNoun = lists::PossessorPunctuatedWord.has(w);
-  if (bare && !punctuatedNoun && !lists::ThisQualifier.has(w)) append(j, " 002", true);
+  if (bare && !punctuatedNoun && !lists::ThisQualifier.has(w)) append(j, k::kNounToken, true);
   if (codes == k::kPronounClass && punctuatedNoun && !c_.punct(j).empty()) {
-    appendBare(" 002");
+    appendBare(k::kNounToken);
     pending_.clear();
   }
   if ((codes == k::kCode002004 || codes == k::kCode003004) && !coordinationMark(j))
-    append(j, " 002004", true);
+    append(j, k::kPluralNounToken, true);
   if (lastCode(codes) == k::kPredicateForm || lastSix(codes) == k::kCode032004) {
     if (!h44 && !h98) append(j, h04 ? " IX004" : " IX", true);
     else
@@ -182,7 +182,7 @@ bool PossessorTokens::verbNounToken(int j) {
   const bool h44 = holds(codes, k::kIgnored044), h98 = holds(codes, k::kIgnored098);
   const bool anyCase = holdsCase(codes);
   if ((h44 || h98) && !anyCase) {
-    append(j, h44 ? std::string(" M[044][") : " M[098][" + d + "]", true);
+    append(j, std::string(h44 ? " M[044][" : " M[098][") + d + "]", true);
   } else if (holds(codes, k::kCode053) && !anyCase) {
     append(j, " M[053][" + d + "]", false);
   } else if (holds(codes, k::kCase074)) {
@@ -210,7 +210,7 @@ void PossessorTokens::verbToken(int j) {
 // " 011" and the F token of the next full verb; true: the token walk ends.
 bool PossessorTokens::presentToken(int j) {
   if (c_.codes(j) != k::kClass011) return false;
-  append(j, " 011", false);
+  append(j, k::kPresentToken, false);
   for (int v = j + 1; v <= c_.n(); ++v) {
     const std::string& codes = c_.codes(v);
     if (!kit::inVerbList(codes) && classOf(codes) == k::kVerbClass &&

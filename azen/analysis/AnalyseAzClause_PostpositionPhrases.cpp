@@ -149,11 +149,11 @@ Owner ownerOf(const ClauseView& c, int i) {
     std::string_view code;
     std::u16string_view object, determiner;
   };
-  static constexpr Person kPersons[] = {{"086", u"me", u"my"},     {"087", u"you", u"your"},
-                                        {"044", u"us", u"our"},    {"098", u"you", u"your"},
-                                        {"066", u"him", u"his"},   {"067", u"her", u"her"},
-                                        {"068", u"it", u"its"},    {"069", u"them", u"their"},
-                                        {"053", u"him", u"his"}};
+  static constexpr Person kPersons[] = {{k::kCode086, u"me", u"my"},         {k::kCode087, u"you", u"your"},
+                                        {k::kCode044, u"us", u"our"},         {k::kCode098, u"you", u"your"},
+                                        {k::kPossessorHis, u"him", u"his"},   {k::kPossessorHer, u"her", u"her"},
+                                        {k::kPossessorIts, u"it", u"its"},    {k::kPossessorTheir, u"them", u"their"},
+                                        {k::kCode053, u"him", u"his"}};
   Owner o;
   if (i > 1 && !c.commaAfter(i - 1) && kit::lastCode(c.codes(i - 1)) == k::kGenitive) {
     o.slot = i - 1;

@@ -646,7 +646,7 @@ void personalParticipleClauses(ClauseView& c) {
     // teacher too): "ol" after its bare noun or adjective says what the subject is, the
     // subject a pronoun before them or the participle's person.
     // A noun after a plural person would need its plural: left as it was.
-    const bool pluralPerson = person->subject == u"we" || person->subject == u"they" || person->code == "098";
+    const bool pluralPerson = person->subject == u"we" || person->subject == u"they" || person->code == codes::kCode098;
     if (conjunction == u"as" && verb == u"be" && start == i && i > 1 && !c.commaAfter(i - 1) &&
         (c.codes(i - 1) == codes::kAttributeClass || (c.codes(i - 1) == codes::kNounClass && !pluralPerson))) {
       std::u16string complement = c.en(i - 1);

@@ -215,7 +215,7 @@ bool nounSubject(const ClauseView& c, int v) {
   for (int i = senseClauseStart(c, v); i < v; ++i) {
     const std::string& cs = c.codes(i);
     if (classOf(cs) == k::kNounClass &&
-        !kit::suffixCodesHoldAny(cs, " 003 074 079 005 080 050 058 036 ") && !isSenseVerb(c, i))
+        !kit::suffixCodesHoldAny(cs, k::kNotSubjectCodes) && !isSenseVerb(c, i))
       return true;
   }
   return false;
@@ -255,7 +255,7 @@ bool goesOutOfNowhere(const ClauseView& c, int v) {
       return false;
     // Things come out ("Qiymətlər çıxdı." the grades came out); only people leave.
     if (classOf(c.codes(i)) == k::kNounClass && !kit::namesAPerson(c, i) &&
-        !kit::suffixCodesHoldAny(c.codes(i), " 074 079 080 050 "))
+        !kit::suffixCodesHoldAny(c.codes(i), k::kPlaceOrOwnerCases))
       return false;
   }
   return doneOrToBeDone(c, v);
@@ -268,7 +268,7 @@ bool throwsAway(const ClauseView& c, int v) {
     if (endsInCase(c, i, k::kCase003) || classOf(c.codes(i)) == k::kPronounClass ||
         ThrownThings.has(lowerStem(c.stem(i))))
       return false;
-  return !kit::suffixCodesHoldAny(c.codes(v), " 014 036 ");
+  return !kit::suffixCodesHoldAny(c.codes(v), k::kPassiveOrVerbNoun);
 }
 
 // A person fails: the verb's own person is the speaker or the hearer, or its part of
@@ -302,13 +302,13 @@ bool saidOfAPerson(const ClauseView& c, int v) {
 // işləyir"): a bare or definite noun, or a pronoun of a thing, right before the verb is
 // what is read.
 bool readsNothing(const ClauseView& c, int v) {
-  if (kit::suffixCodesHoldAny(c.codes(v), " 014 036 070 071 ")) return false;
+  if (kit::suffixCodesHoldAny(c.codes(v), k::kPassiveVerbNounOrParticiple)) return false;
   if (v > 1) {
     const int o = v - 1;
     const std::string& cs = c.codes(o);
     if (WhatWords.has(lowerStem(c.word(o)))) return false;
     if (classOf(cs) == k::kNounClass &&
-        (!kit::hasSuffixCodes(cs) || endsInCase(c, o, k::kCase074) || kit::suffixCodesAllIn(cs, " 004 ")))
+        (!kit::hasSuffixCodes(cs) || endsInCase(c, o, k::kCase074) || kit::suffixCodesAllIn(cs, k::kPluralOnly)))
       return false;
     if (classOf(cs) == k::kPronounClass && endsInCase(c, o, k::kCase074)) return false;
   }
@@ -327,7 +327,7 @@ int heldThing(const ClauseView& c, int v, const WordList& things) {
   for (int i = senseClauseStart(c, v); i < v; ++i) {
     const std::string& cs = c.codes(i);
     if (classOf(cs) != k::kNounClass || !things.has(lowerStem(c.stem(i)))) continue;
-    if (!kit::hasSuffixCodes(cs) || endsInCase(c, i, k::kCase074) || kit::suffixCodesAllIn(cs, " 004 "))
+    if (!kit::hasSuffixCodes(cs) || endsInCase(c, i, k::kCase074) || kit::suffixCodesAllIn(cs, k::kPluralOnly))
       return i;
   }
   return 0;
@@ -447,12 +447,12 @@ std::string lastWordOf(const std::string& stem) {
 }
 
 bool studiesSomewhere(const ClauseView& c, int v) {
-  if (kit::suffixCodesHoldAny(c.codes(v), " 014 070 071 ")) return false;
+  if (kit::suffixCodesHoldAny(c.codes(v), k::kPassiveOrParticiple)) return false;
   bool place = false;
   bool learner = false;
   for (int i = senseClauseStart(c, v); i < v && !learner; ++i)
     learner = classOf(c.codes(i)) == k::kNounClass && Learners.has(lastWordOf(lowerStem(c.stem(i)))) &&
-              kit::suffixCodesAllIn(c.codes(i), " 004 ");
+              kit::suffixCodesAllIn(c.codes(i), k::kPluralOnly);
   for (int i = senseClauseStart(c, v); i < v; ++i) {
     const std::string& cs = c.codes(i);
     const std::string stem = lowerStem(c.stem(i));
@@ -460,10 +460,10 @@ bool studiesSomewhere(const ClauseView& c, int v) {
     // Pupils or students, counted or not, are the ones who study, never what is read
     // ("Sinifdə iyirmi şagird oxuyur." Twenty pupils study in the class); any place of
     // theirs is a place of study.
-    if (classOf(cs) == k::kNounClass && Learners.has(lastWordOf(stem)) && kit::suffixCodesAllIn(cs, " 004 ")) continue;
+    if (classOf(cs) == k::kNounClass && Learners.has(lastWordOf(stem)) && kit::suffixCodesAllIn(cs, k::kPluralOnly)) continue;
     if (learner && classOf(cs) == k::kNounClass && endsInCase(c, i, k::kCase079)) place = true;
     if (classOf(cs) == k::kNounClass && (!kit::hasSuffixCodes(cs) || endsInCase(c, i, k::kCase074)) &&
-        !kit::isNameWord(c, i) && !kit::suffixCodesHoldAny(cs, " 053 "))
+        !kit::isNameWord(c, i) && !kit::hasSuffixCode(cs, k::kCode053))
       return false;
     if (classOf(cs) == k::kPronounClass && endsInCase(c, i, k::kCase074)) return false;
     if (StudyPlaces.has(lowerStem(c.word(i))) ||
@@ -490,7 +490,7 @@ int thingGiven(const ClauseView& c, int from, int to) {
   for (int i = to; i >= from; --i) {
     const std::string& cs = c.codes(i);
     if (classOf(cs) != k::kNounClass || kit::namesAPerson(c, i) || kit::isNameWord(c, i)) continue;
-    if (!kit::hasSuffixCodes(cs) || endsInCase(c, i, k::kCase074) || kit::suffixCodesAllIn(cs, " 004 "))
+    if (!kit::hasSuffixCodes(cs) || endsInCase(c, i, k::kCase074) || kit::suffixCodesAllIn(cs, k::kPluralOnly))
       return i;
   }
   return 0;
@@ -508,7 +508,7 @@ bool givenAsAPresent(ClauseView& c, int v, const std::string& stem) {
   takeVerbSense(c, v, c.en(v), kGive);
   // Things counted or in the plural take their English plural later, on the last word:
   // they are given alone ("iki kitab hədiyyə etdi" gave two books).
-  const bool several = kit::suffixCodesHoldAny(c.codes(thing), " 004 ") ||
+  const bool several = kit::hasSuffixCode(c.codes(thing), k::kPlural) ||
                        (thing > 1 && classOf(c.codes(thing - 1)) == k::kNumberClass &&
                         !lists::OneWord.has(lowerStem(c.word(thing - 1))));
   if (!several) c.setEn(thing, kit::withoutStars(c.en(thing)) + u" as a present");
@@ -533,7 +533,7 @@ bool givenAsAPresent(ClauseView& c, int v, const std::string& stem) {
 // participle before its noun).
 bool standsSomewhere(const ClauseView& c, int v) {
   const std::string& cs = c.codes(v);
-  if (cs.size() != 6 || !kit::suffixCodesHoldAny(cs, " 011 022 ")) return false;
+  if (cs.size() != 6 || !kit::suffixCodesHoldAny(cs, k::kGoingOnCodes)) return false;
   for (int i = senseClauseStart(c, v); i < v; ++i)
     if ((classOf(c.codes(i)) == k::kNounClass && endsInCase(c, i, k::kCase079)) ||
         // A place said with a postposition ("qapının yanında" beside the door).
@@ -606,7 +606,7 @@ void earlyBefore(ClauseView& c, int v, const std::string& stem) {
   const int t = v - 1;
   if (t < 1 || !Quick.has(lowerStem(c.word(t))) || !c.punct(t).empty()) return;
   const bool order = !kit::hasSuffixCodes(c.codes(v)) ||
-                     kit::suffixCodesHoldAny(c.codes(v), " 008 030 031 011 ");
+                     kit::suffixCodesHoldAny(c.codes(v), k::kOrderOrPresentCodes);
   if (!TimedVerbs.has(stem) && !(TimedUnlessOrdered.has(stem) && !order)) return;
   adverbReading(c, t, u"early");
 }
@@ -797,7 +797,7 @@ void freshOrNew(ClauseView& c) {
     }
     // Right before a finished deed it is "just" ("Mən təzə gəlmişəm." I have just come).
     if (!fresh && i < c.n() && c.punct(i).empty() && classOf(c.codes(i + 1)) == k::kVerbClass &&
-        !kit::hasSuffixCodes(c.codes(i)) && kit::suffixCodesHoldAny(c.codes(i + 1), " 061 016 012 ")) {
+        !kit::hasSuffixCodes(c.codes(i)) && kit::suffixCodesHoldAny(c.codes(i + 1), k::kFinishedCodes)) {
       adverbReading(c, i, u"just");
       setFlagDigit(c, i, k::kFrontAdverbFlagDigit, k::kFrontAdverbMark);
       continue;

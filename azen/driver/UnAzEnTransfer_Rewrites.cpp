@@ -582,7 +582,8 @@ void beforeWithOwnSubject(std::string& text) {
     // speaking) unless the main verb names another person or another subject stands
     // after the converb.
     static const std::pair<const char*, std::string_view> kPersons[] = {
-        {"mən", "041"}, {"sən", "042"}, {"biz", "043"}, {"siz", "045"}};
+        {"mən", azen::codes::kPersonI}, {"sən", azen::codes::kPersonYou}, {"biz", azen::codes::kPersonWe},
+        {"siz", azen::codes::kPersonYouPlural}};
     std::string_view person;
     const std::string lower = vrn::azToUtf8(azen::AzEnLowerCase(subject));
     for (const auto& [pronoun, code] : kPersons)
@@ -597,10 +598,10 @@ void beforeWithOwnSubject(std::string& text) {
       return false;
     };
     // An order, also negated or to several ("çıxma", "qayıdın", "çıxmayın").
-    static constexpr std::string_view kOrders = " 001 001036 001008 001037008 ";
+    static constexpr std::string_view kOrders = azen::codes::kOrderFormCodes;
     // The one told ("Sən soruşmadan götürmə." Do not take without asking) does both.
     const bool orderForm = kOrders.find(" " + main.codes + " ") != std::string_view::npos;
-    if (orderForm && (person == "042" || person == "045")) continue;
+    if (orderForm && (person == azen::codes::kPersonYou || person == azen::codes::kPersonYouPlural)) continue;
     const bool order = orderForm;
     bool other = order || (!person.empty() && !hasPerson(person));
     if (person.empty())
@@ -3210,7 +3211,7 @@ void azen::ApplySentenceRewrites() {
     const bool subject = lastAt == opening + azen::words::kEitherOpening.view().size() && !order &&
                          (cs == azen::codes::kPronounClass || (cs == azen::codes::kNounClass && name) ||
                           (cs.starts_with(azen::codes::kNounClass) && cs.size() == 6 &&
-                           azen::words::kEitherSubjectEndings.find(" " + std::string(cs.substr(3)) + " ") != std::string_view::npos));
+                           azen::codes::kEitherSubjectEndings.find(" " + std::string(cs.substr(3)) + " ") != std::string_view::npos));
     State.EitherOpening = clause || subject;
     // Two clauses, each of its own finite verb ("Ya mən zəng edəcəyəm, ya da sən
     // yazacaqsan." Either I will call, or you will write): the sentence splits at the

@@ -1,6 +1,8 @@
 // English inflection: plurals, past forms, -ing forms, third person, and the starred
 // head verb of a dictionary phrase inflected with its subject template.
 #include "azen/driver/unAzEnProcs.h"
+
+#include "azen/AzEnCodes.h"
 #include "azen/driver/unAzEnProseduralar.h"
 
 #include "tables/UnAzEnData.h"
@@ -183,7 +185,7 @@ std::u16string azen::EnOrdinal(std::u16string_view cardinal) {
 }
 
 void azen::EnPlural(std::string_view word, std::string_view codes, std::string& plural) {
-  if (codes.size() > 3 && codes.find("004") != std::string_view::npos) {
+  if (codes.size() > 3 && codes.find(azen::codes::kPlural) != std::string_view::npos) {
     plural = std::string(word);
     return;
   }

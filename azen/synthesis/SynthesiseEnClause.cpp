@@ -172,11 +172,11 @@ void ClauseSynthesis::buildClausePattern() {
       } else if (marks[i] == "-") {
         add(i, " Sol");
       } else if (startsWith(cs, c::kPronounClass)) {
-        add(i, " 003");
+        add(i, std::string(c::kPronounToken));
       } else if (marks[i] == "j") {
         add(i, " IS");
       } else {
-        add(i, " 002");
+        add(i, std::string(c::kNounToken));
       }
     } else if (!startsWith(cs, c::kVerbClass) && vrn::tblAzEnXeber.Locate(cs)) {
       add(i, " XI");
@@ -193,7 +193,7 @@ void ClauseSynthesis::buildClausePattern() {
       }
       if (!token.empty()) add(i, token);
     }
-    if (cs == c::kClass011) add(i, " 011");
+    if (cs == c::kClass011) add(i, std::string(c::kPresentToken));
   }
 }
 

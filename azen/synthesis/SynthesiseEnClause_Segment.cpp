@@ -92,11 +92,11 @@ void ClauseSynthesis::possessiveSubjects() {
   struct Rewrite {
     std::string_view from, to;
   };
-  static constexpr Rewrite kCodes[] = {{"002080", "002"},
-                                       {"003080", "003"},
-                                       {"003004080", "003004"},
-                                       {"002086080", "002086"},
-                                       {"002004080", "002004"}};
+  static constexpr Rewrite kCodes[] = {{c::kGenitiveNoun, c::kNounClass},
+                                       {c::kGenitivePronoun, c::kPronounClass},
+                                       {c::kGenitivePronounPlural, c::kPluralPronoun},
+                                       {c::kGenitiveNoun086, c::kNoun086},
+                                       {c::kGenitiveNounPlural, c::kPluralNoun}};
   struct Pronoun {
     std::u16string_view possessive, subject;
   };
@@ -145,7 +145,7 @@ void ClauseSynthesis::splitCompoundPredicates() {
   if (countCoded(c::kNominalCounted) != 0) return;
   for (int w = first; w <= last; ++w) {
     const std::string& cs = codes[w];
-    if (!startsWith(cs, "001057") || !contains(words[w], u" ") || flag(w, 10) != '0' ||
+    if (!startsWith(cs, c::kVerb057) || !contains(words[w], u" ") || flag(w, 10) != '0' ||
         !vrn::tblAzEnXeber.Locate(cs))
       continue;
     const std::string form = NarrowView(words[w]);

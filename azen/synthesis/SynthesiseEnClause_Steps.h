@@ -8,6 +8,7 @@
 // template may resize and rewrite them, so no reference into them is kept across it.
 #pragma once
 
+#include "azen/AzEnCodes.h"
 #include "azen/driver/unAzEnProseduralar.h"
 
 #include <string>
@@ -110,7 +111,7 @@ public:
   // Flag digit n of word w, and digit 4 of the predicate's flags.
   char flag(int w, int n) const { return flagDigit(flags[w], n); }
   char predicateD4() const { return flagDigit(predicateFlags, 4); }
-  bool verbalPredicate() const { return startsWith(predicateCodes, "001"); }
+  bool verbalPredicate() const { return startsWith(predicateCodes, azen::codes::kVerbClass); }
   // The predicate is a bare verb or an imperative (codes 036 and 037 aside).
   bool imperativePredicate() const;
   // Slot w holds a bare order form ("yu", "yuyun", "yemə").

@@ -31,13 +31,13 @@ void ClauseSynthesis::buildSegmentPattern() {
       else if (named) add(w, " Ad");
       else if (marks[w] == "-") add(w, " Sol");
       else if (noun && !plural && marks[w] == "j") add(w, " IS");
-      else if (noun) add(w, plural ? " 002004" : " 002");
-      else add(w, plural ? " 003004" : " 003");
+      else if (noun) add(w, std::string(plural ? c::kPluralNounToken : c::kNounToken));
+      else add(w, std::string(plural ? c::kPluralPronounToken : c::kPronounToken));
     } else if (startsWith(cs, c::kVerbClass)) {
       const std::string token = verbToken(w);
       if (!token.empty()) add(w, token);
     }
-    if (cs == c::kClass011) add(w, " 011");
+    if (cs == c::kClass011) add(w, std::string(c::kPresentToken));
   }
   if (predicateText.empty()) return;
   const char d4 = predicateD4();

@@ -22,7 +22,7 @@ constexpr lists::WordList PluralEndings{kPluralEndingsText.view(), lists::Match:
 
 // A plural noun or a pronoun in the nominative is a subject the synthesis did not
 // place ("Tələbələr ... yazdılar"); a bare singular noun is as often the object.
-constexpr std::string_view kNominativeSubjects = " 002004 003 003004 ";
+constexpr std::string_view kNominativeSubjects = azen::codes::kNominativeSubjectCodes;
 constexpr vrn::AzForm kPossessiveAfterVowelText(" sı si su sü ");
 constexpr lists::WordList PossessiveAfterVowel{kPossessiveAfterVowelText.view(), lists::Match::EndsWith};
 

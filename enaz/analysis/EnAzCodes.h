@@ -26,6 +26,10 @@ inline constexpr std::string_view kAdjectiveLikeClass = "011";  // placed with t
 // Whole codes.
 inline constexpr std::string_view kNotFound = "000";            // no dictionary knows the word
 inline constexpr std::string_view kVerb = "001000";             // finite or bare verb
+// A verb whose English ending a suffix row reads as "006": the bare verb class again.
+inline constexpr std::string_view kVerbWith006 = "001006";
+// The subclass a three-digit class code is padded with.
+inline constexpr std::string_view kNoSubclass = "000";
 inline constexpr std::string_view kPastParticiple = "001000010";
 inline constexpr std::string_view kIngForm = "001000086";
 inline constexpr std::string_view kAuxiliary = "001500";        // be, have, do as helpers

@@ -3,6 +3,7 @@
 // (hemcelamet), and the grammatical tests they use.
 #include "enaz/analysis/unEnAzHemcinsUzvler.h"
 
+#include "enaz/analysis/EnAzCodes.h"
 #include "enaz/analysis/EnAzReadings.h"
 #include "enaz/analysis/EnAzText.h"
 #include "enaz/analysis/unEnAzCumleniSix.h"
@@ -300,7 +301,7 @@ bool BashKodlarEynidir(const TCumle& left, const TCumle& right) {
   const auto headCode = [](const TCumle& part) -> std::string {
     if (part.empty()) return {};
     std::size_t k = 0;
-    if (part.size() > 1 && (KodBashlayir(part[0].KodInf.Kod, "005") || KodBashlayir(part[0].KodInf.Kod, "009")))
+    if (part.size() > 1 && (KodBashlayir(part[0].KodInf.Kod, codes::kAdverbClass) || KodBashlayir(part[0].KodInf.Kod, codes::kParticleClass)))
       k = 1;
     return lastOf(part[k]).KodInf.Kod;
   };
@@ -334,9 +335,9 @@ bool MesderHemcinsi(const TVariantlar& candidate, const TCumle& words) {
     // Each separator lies left of the one before, so the chain ends.
     for (int s = EvvelkiAyiriciTap(words, a); s != -1; s = EvvelkiAyiriciTap(words, s)) last = s;
     if (last < 0 || at(last + 1) >= words.size()) return false;
-    if (!KodBashlayir(words[at(last + 1)].KodInf.Kod, "001000")) return false;
+    if (!KodBashlayir(words[at(last + 1)].KodInf.Kod, codes::kVerb)) return false;
     for (int w = last; w >= 0; --w) {
-      if (!KodBashlayir(words[at(w)].KodInf.Kod, "001000")) continue;
+      if (!KodBashlayir(words[at(w)].KodInf.Kod, codes::kVerb)) continue;
       // A verb at the sentence's start has nothing before it that could deny it.
       if (w == 0) return true;
       const TSoz& prev = words[at(w - 1)];

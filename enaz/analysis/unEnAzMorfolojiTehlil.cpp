@@ -53,7 +53,7 @@ int firstCodeRow(int set, int entry) {
 
 std::string padded(std::string_view code) {
   std::string c(code);
-  if (c.size() == 3) c += "000";
+  if (c.size() == 3) c += codes::kNoSubclass;
   return c;
 }
 

@@ -5,6 +5,7 @@
 // their form (dates, times, numbers, addresses, paths).
 #pragma once
 
+#include "enaz/analysis/EnAzCodes.h"
 #include "tables/unEnAzTools.h"
 
 #include <array>
@@ -18,8 +19,8 @@ class TCommonTable;
 namespace enaz {
 
 // The class codes an English ending gives, chosen by field 4 of the suffix table.
-inline constexpr std::array<std::string_view, 4> SinifKodlari = {"001000", "002000", "004000",
-                                                                 "006000"};
+inline constexpr std::array<std::string_view, 4> SinifKodlari = {codes::kVerb, codes::kNoun, codes::kAdjective,
+                                                                 codes::kNumber};
 
 void CumleninMorfolojiTehlili(TCumle& words);
 void MorfolojiTehlil(TSoz& word);

@@ -162,7 +162,7 @@ Applied applyNewType(TCumle& s, int i, int j, const TElamet& feature) {
 
 Applied applyClassCode(TCumle& s, int i, int j, const TElamet& feature) {
   if (feature.name.empty()) return Applied::Stop;
-  const std::string code = feature.name.size() == 3 ? feature.name + "000" : feature.name;
+  const std::string code = feature.name.size() == 3 ? feature.name + std::string(codes::kNoSubclass) : feature.name;
   TSoz_SB& r = readingOf(s, i, j);
   r.KodInf.Kod = code;
   s[static_cast<std::size_t>(i)].KodInf.Kod = code;

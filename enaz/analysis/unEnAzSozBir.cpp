@@ -601,7 +601,7 @@ private:
     if (!row.present) return;
     const std::string tail = row.classCode.size() > 3 ? row.classCode.substr(3) : std::string();
     r.KodInf.Kod = r.KodInf.Kod.substr(0, 3) + tail;
-    if (r.KodInf.Kod == "001006") r.KodInf.Kod = "001";
+    if (r.KodInf.Kod == codes::kVerbWith006) r.KodInf.Kod = codes::kVerbClass;
     word.KodInf.Kod = r.KodInf.Kod;
     if (r.OmTip == 0) r.EnShekilchiler.push_back(TShekEn{row.suffixCode, static_cast<std::uint8_t>(row.keepsClass)});
     if (r.KodInf.Kod.substr(0, 3) == row.typeClearingPrefix) r.OmTip = 0;

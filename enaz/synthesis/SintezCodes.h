@@ -12,6 +12,11 @@ namespace enaz::codes {
 // What the meanings table's kPluralAndPossession becomes on the way in.
 inline constexpr std::string_view kOwnPairExpanded = "010016 010013";
 
+// The converbs of a clause of time and the participle of a cause, whose "be" stands on
+// "ol" ("yorğun olanda", "xəstə olduğu üçün").
+inline constexpr std::string_view kConverbsOfTime[] = {"031010", "031011", "031012", "031013", "031014",
+                                                       "031016", "031017", "031019", "031020", "031021"};
+
 // Conditions of meanings that the order of meanings knows.
 inline constexpr std::string_view kTransitive = "vt";
 inline constexpr std::string_view kIntransitive = "vi";

@@ -147,6 +147,10 @@ inline constexpr std::string_view kMarkDirection = "yon";
 inline constexpr std::string_view kMarkPossessed = "mensub";
 inline constexpr std::string_view kMarkFromCombination = "bmsonra";
 
+// The third person plural and singular of the present copula ("-dırlar", "-dır").
+inline constexpr std::string_view kCopulaThirdPlural = "040026";
+inline constexpr std::string_view kCopulaThirdSingular = "040023";
+
 // Added readings that carry a separate Azerbaijani word.
 inline constexpr int kAddedReading = 16;
 

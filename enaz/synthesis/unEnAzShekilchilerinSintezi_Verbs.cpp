@@ -421,9 +421,8 @@ bool pluralNounBefore(const TCumle& words, std::size_t k, const TSoz_SB* be) {
   return false;
 }
 
-// The third person plural and singular of the present copula ("-dırlar", "-dır").
-constexpr std::string_view kCopulaThirdPlural = "040026";
-constexpr std::string_view kCopulaThirdSingular = "040023";
+using codes::kCopulaThirdPlural;
+using codes::kCopulaThirdSingular;
 
 }  // namespace
 

@@ -137,9 +137,8 @@ enaz::TSoz* lastWrittenWord(enaz::THCumle& part) {
 // noun that a present "be" joined ("When I am tired", "Because he is ill") stands on
 // "ol", as the past's does: "yorğun olanda", "xəstə olduğu üçün".
 void presentBeTakesOl(enaz::TSB& readings, const std::string& suffix) {
-  static constexpr std::string_view kConverbsOfTime[] = {"031010", "031011", "031012", "031013",
-                                                         "031014", "031016", "031017", "031019", "031020", "031021"};
-  if (std::find(std::begin(kConverbsOfTime), std::end(kConverbsOfTime), suffix) == std::end(kConverbsOfTime))
+  if (std::find(std::begin(sc::kConverbsOfTime), std::end(sc::kConverbsOfTime), suffix) ==
+      std::end(sc::kConverbsOfTime))
     return;
   const bool presentBe = std::any_of(readings.begin(), readings.end(), [](const enaz::TSoz_SB& r) {
     return enaz::Tapilir(r.Teqler, sc::kTagBePresent);
