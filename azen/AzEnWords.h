@@ -239,6 +239,10 @@ inline constexpr vrn::AzForm kAddressVerbStems(" yaz de deyir göndər ver zəng
 // etdim" helped my mother, "qripə yoluxdum" caught the flu, "uşağa ad qoyduq" named the
 // child; blank-enclosed list).
 inline constexpr vrn::AzForm kDativeObjectVerbStems(" gir qoşul zəng kömək cavab yolux ad ");
+// Two-word phrases whose dative is their object, where the first word alone is no sign
+// ("nənəmə baş çəkdim" visited my grandma, but "ona nə baş verdi" happened to him;
+// "|"-enclosed list of the phrases' first word and verb stem).
+inline constexpr vrn::AzForm kDativeObjectPhrases("|baş çək|baş vur|");
 // Verbs of preparing, whose dative is what one prepares for ("imtahana hazırlaşır" gets
 // ready for the exam), and of being late for it ("dərsə gecikdim" I was late for the
 // lesson; blank-enclosed list).

@@ -16,6 +16,11 @@
 #include "azen/driver/unAzEnProcs.h"
 #include "azen/driver/unAzEnProseduralar.h"
 
+#include "common/PascalString.h"
+
+#include <algorithm>
+#include <iterator>
+
 namespace azen::passes {
 
 namespace {
@@ -78,6 +83,10 @@ inline constexpr vrn::AzForm kThrownThingsText(" top daş qartopu ");
 // Learners, whose reading is studying; working beside reading makes it studying too.
 inline constexpr vrn::AzForm kLearnersText(" tələbə şagird magistrant ");
 inline constexpr vrn::AzForm kWorkVerbsText(" işlə çalış ");
+// What an oven makes: cooking it is baking ("Anam çörək bişirdi." My mother baked bread).
+inline constexpr vrn::AzForm kCookStemText(" bişir ");
+inline constexpr vrn::AzForm kBakedThingsText(
+    " çörək tort piroq peçenye pirojna kökə qoğal bulka şəkərbura paxlava lavaş ");
 // Pronouns that ask for or stand for a thing read.
 inline constexpr vrn::AzForm kWhatText(" nə nəyi bunu onu bunları onları ");
 
@@ -149,6 +158,8 @@ inline constexpr WordList GoalWords{kGoalWordsText.view(), Match::Whole};
 inline constexpr WordList FamilyHome{kFamilyHomeText.view(), Match::EndsWith};
 inline constexpr WordList ThrownThings{kThrownThingsText.view(), Match::Whole};
 inline constexpr WordList Learners{kLearnersText.view(), Match::Whole};
+inline constexpr WordList CookStem{kCookStemText.view(), Match::Whole};
+inline constexpr WordList BakedThings{kBakedThingsText.view(), Match::Whole};
 inline constexpr WordList WorkVerbs{kWorkVerbsText.view(), Match::Whole};
 inline constexpr WordList WhatWords{kWhatText.view(), Match::Whole};
 
@@ -170,6 +181,7 @@ constexpr VerbSense kCatch{u"catch*", "caught", "caught", {}};
 constexpr VerbSense kGetOff{u"get* off", "got", "got", "getting"};
 constexpr VerbSense kWear{u"wear*", "wore", "worn", {}};
 constexpr VerbSense kRent{u"rent*", {}, {}, {}};
+constexpr VerbSense kBake{u"bake*", {}, {}, {}};
 constexpr VerbSense kMakeItTo{u"make* it to", "made", "made", "making"};
 constexpr VerbSense kGetHome{u"get* home", "got", "got", "getting"};
 constexpr VerbSense kGoToBed{u"go* to bed", "went", "gone", "going"};
@@ -322,6 +334,14 @@ bool readsNothing(const ClauseView& c, int v) {
   return false;
 }
 
+// The verb's object right before it, bare, plural or in the accusative, is one of `things`.
+bool objectRightBefore(const ClauseView& c, int v, const WordList& things) {
+  if (v < 2 || !c.punct(v - 1).empty()) return false;
+  const std::string& cs = c.codes(v - 1);
+  return classOf(cs) == k::kNounClass && things.has(lowerStem(c.stem(v - 1))) &&
+         (!kit::hasSuffixCodes(cs) || endsInCase(c, v - 1, k::kCase074) || kit::suffixCodesAllIn(cs, k::kPluralOnly));
+}
+
 // The thing held in the verb's part: a noun in the accusative or bare ("oğrunu", "balıq").
 int heldThing(const ClauseView& c, int v, const WordList& things) {
   for (int i = senseClauseStart(c, v); i < v; ++i) {
@@ -384,10 +404,12 @@ void reachSense(ClauseView& c, int v) {
 // aldım." I got a five in the exam; "Riyaziyyatdan dörd aldın?").
 inline constexpr vrn::AzForm kTakeStemText(" al ");
 inline constexpr vrn::AzForm kExamsText(" imtahan test yoxlama sınaq diktə inşa ");
-// The subjects are said bare ("in physics").
+// The subjects are said bare ("in physics"); one of them right before "oxu" is what is
+// studied ("Əli universitetdə tarix oxuyur." Ali studies history at the university).
 inline constexpr vrn::AzForm kSchoolSubjectsText(
     " riyaziyyat fizika kimya biologiya tarix coğrafiya ədəbiyyat həndəsə cəbr informatika "
-    "musiqi rəsm ");
+    "musiqi rəsm hüquq iqtisadiyyat tibb fəlsəfə psixologiya jurnalistika memarlıq mühəndislik "
+    "pedaqogika dilçilik ");
 inline constexpr WordList TakeStem{kTakeStemText.view(), Match::Whole};
 inline constexpr WordList Exams{kExamsText.view(), Match::Whole};
 inline constexpr WordList SchoolSubjects{kSchoolSubjectsText.view(), Match::Whole};
@@ -902,7 +924,78 @@ void hurryUp(ClauseView& c) {
   }
 }
 
+// "nə" (or "heç nə", "nəsə") with "ol" or "baş ver" is a happening, and the dative
+// before it the one it happens to ("Sənə nə olub?" What has happened to you?; "Ona nə
+// baş verdi?" What happened to him?). "heç nə" goes with the negated verb ("Mənə heç nə
+// olmayacaq." Nothing will happen to me), whose English the look-up gives.
+inline constexpr vrn::AzForm kHappeningWordsText(" nə heç_nə nəsə ");
+inline constexpr vrn::AzForm kHappenHeadText(" baş ");
+inline constexpr vrn::AzForm kHappenStemText(" ver ");
+inline constexpr WordList HappeningWords{kHappeningWordsText.view(), Match::Whole};
+inline constexpr WordList HappenHead{kHappenHeadText.view(), Match::Whole};
+inline constexpr WordList HappenStem{kHappenStemText.view(), Match::Whole};
+inline constexpr vrn::AzForm kNothingWordText(" heç_nə ");
+inline constexpr WordList NothingWord{kNothingWordText.view(), Match::Whole};
+
+void happeningsTo(ClauseView& c) {
+  // "ol" says the happening in the tenses of a question; "baş ver" has "happen" of its own.
+  struct Tense {
+    std::string_view code;
+    std::u16string_view english;
+  };
+  static constexpr Tense kTenses[] = {{k::kSimplePast, u"mub zrf happen*"},
+                                      {k::kPerfect, u"mub has zrf happen*"},
+                                      {k::kFuture018, u"mub will zrf happen*"}};
+  for (int v = 2; v <= c.n(); ++v) {
+    if (!isSenseVerb(c, v)) continue;
+    const bool negated = kit::hasSuffixCode(c.codes(v), k::kCode037);
+    const std::string stem = lowerStem(c.stem(v));
+    const bool phrase = HappenStem.has(stem) && HappenHead.has(lowerStem(c.stem(v - 1))) && c.punct(v - 1).empty();
+    if (!phrase && !lists::BeVerbStem.has(stem)) continue;
+    const int what = phrase ? v - 2 : v - 1;
+    if (what < 1 || classOf(c.codes(what)) != k::kPronounClass || kit::hasSuffixCodes(c.codes(what)) ||
+        !c.punct(what).empty())
+      continue;
+    const std::string word = vrn::ReplaceAll(lowerStem(c.word(what)), " ", "_");
+    if (!HappeningWords.has(word) || negated != NothingWord.has(word)) continue;
+    // A subject of its own before "nə" ("O nə olub?") asks what it has become.
+    int to = 0;
+    bool subject = false;
+    for (int i = senseClauseStart(c, v); i < what; ++i) {
+      const bool nominal = classOf(c.codes(i)) == k::kPronounClass || classOf(c.codes(i)) == k::kNounClass;
+      if (nominal && endsInCase(c, i, k::kCase003)) to = i;
+      subject = subject || (nominal && !kit::hasSuffixCodes(c.codes(i)));
+    }
+    if (subject) continue;
+    const std::string toCodes = to != 0 ? c.codes(to) : std::string();
+    const bool pronoun = to != 0 && classOf(toCodes) == k::kPronounClass;
+    const bool name = to != 0 && (kit::isNameWord(c, to) || pronoun);
+    std::u16string owner;
+    for (const k::PossessiveDeterminer& p : k::kPossessiveDeterminers)
+      if (toCodes.size() == 9 && toCodes.substr(3, 3) == p.code) owner = std::u16string(p.english) + u" ";
+    if (to != 0 && toCodes.size() > 6 && owner.empty() && !name) return;
+    if (!phrase && !negated) {
+      const std::string_view tense = c.codes(v).size() == 6 || c.codes(v).size() == 9
+                                         ? std::string_view(c.codes(v)).substr(3, 3)
+                                         : std::string_view();
+      const auto t = std::find_if(std::begin(kTenses), std::end(kTenses),
+                                  [&](const Tense& each) { return each.code == tense; });
+      if (t == std::end(kTenses)) return;
+      c.setEn(v, std::u16string(t->english));
+    }
+    if (to == 0) return;
+    // The one it happens to is said as a phrase of its own, as the other adverbials the
+    // senses make ("to him", "to the child", "to my mother").
+    const std::u16string who = pronoun ? objectPronoun(c.en(to)) : c.en(to);
+    c.setEn(to, u"to " + (name ? u"" : owner.empty() ? u"the " : owner) + who);
+    c.setCodes(to, k::kAdverbClass);
+    c.setSuffixCodes(to, {});
+    return;
+  }
+}
+
 void verbSenses(ClauseView& c) {
+  happeningsTo(c);
   orderOfWeForANoun(c);
   hurryUp(c);
   deviceStates(c);
@@ -926,8 +1019,11 @@ void verbSenses(ClauseView& c) {
       takeVerbSense(c, v, u"throw*", VerbSense{u"throw* away", c.pastForm(v), c.partForm(v), {}});
     else if (FailStem.has(stem) && saidOfAPerson(c, v))
       takeVerbSense(c, v, u"be* cut", kFail);
-    else if (StudyStem.has(stem) && (readsNothing(c, v) || studiesSomewhere(c, v)))
+    else if (StudyStem.has(stem) &&
+             (readsNothing(c, v) || studiesSomewhere(c, v) || objectRightBefore(c, v, SchoolSubjects)))
       takeVerbSense(c, v, u"read*", kStudy);
+    else if (CookStem.has(stem) && objectRightBefore(c, v, BakedThings))
+      takeVerbSense(c, v, u"cook*", kBake);
     else if (HoldStem.has(stem) && heldThing(c, v, CaughtThings) > 0)
       takeVerbSense(c, v, u"hold*", kCatch);
     else if (HoldStem.has(stem) && heldThing(c, v, RentedThings) > 0)

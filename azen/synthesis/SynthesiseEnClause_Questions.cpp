@@ -269,9 +269,11 @@ void ClauseSynthesis::goalDatives() {
   // word of it: every word before the verb is tried.
   bool phraseObject = false;
   for (std::size_t from = 0, blank = form.find(' '); blank != std::string::npos;
-       from = blank + 1, blank = form.find(' ', from))
-    phraseObject =
-        phraseObject || inList(AzEnLowerCase(form.substr(from, blank - from)), wd::kDativeObjectVerbStems.view());
+       from = blank + 1, blank = form.find(' ', from)) {
+    const std::string word = AzEnLowerCase(form.substr(from, blank - from));
+    phraseObject = phraseObject || inList(word, wd::kDativeObjectVerbStems.view()) ||
+                   wd::kDativeObjectPhrases.view().find("|" + word + " " + verb + "|") != std::string_view::npos;
+  }
   const bool objectDative = inList(verb, wd::kDativeObjectVerbStems.view()) || phraseObject;
   const bool outing = inList(verb, wd::kGoingOutVerbStems.view());
   if (preposition.empty() && !addressed && !objectDative && !outing) return;

@@ -97,5 +97,55 @@ TEST_F(ShippedVerbPhrasesAndMoment, BeingInAConditionThatDidNotComeTrueIsWere) {
   });
 }
 
+TEST_F(ShippedVerbPhrasesAndMoment, WhatHappensToSomeone) {
+  // "nə" with "ol" or "baş ver" is a happening, the dative before it the one it happens
+  // to, in each tense and with "heç nə" before a negation; a subject of its own before
+  // "nə" and "ol" of a need stay as they were.
+  expectTranslations({
+      {"Sənə nə olub?", "What has happened to you?"},
+      {"Ona nə oldu?", "What happened to him?"},
+      {"Onlara nə oldu?", "What happened to them?"},
+      {"Uşağa nə oldu?", "What happened to the child?"},
+      {"Anama nə olub?", "What has happened to my mother?"},
+      {"Əliyə nə olub?", "What has happened to Ali?"},
+      {"Sənə nə olacaq?", "What will happen to you?"},
+      {"Ona nə baş verdi?", "What happened to him?"},
+      {"Ona nəsə olub.", "Something has happened to him."},
+      {"Mənə heç nə olmayacaq.", "Nothing will happen to me."},
+      {"Nə oldu?", "What happened?"},
+      {"Orada nə baş verdi?", "What happened there?"},
+      {"Sənə nə lazımdır?", "What do you need?"},
+  });
+}
+
+TEST_F(ShippedVerbPhrasesAndMoment, VisitingTakesItsHostAsTheObject) {
+  // "baş çək" and "baş vur" take the one visited in the dative as the English object;
+  // "baş ver" keeps its "to".
+  expectTranslations({
+      {"Biz sabah nənəmizə baş çəkəcəyik.", "We will visit our grandma tomorrow."},
+      {"Həftədə bir dəfə valideynlərimə baş çəkirəm.", "I visit my parents once a week."},
+      {"Sən nənənə baş çəkdin?", "Did you visit your grandma?"},
+      {"Xəstəxanada dostuma baş çəkmədim.", "I did not visit my friend in the hospital."},
+      {"Kimə baş çəkdin?", "Who did you visit?"},
+      {"Bizə baş vur.", "Visit us."},
+  });
+}
+
+TEST_F(ShippedVerbPhrasesAndMoment, WhatIsStudiedAndWhatIsBaked) {
+  // A school subject right before "oxu" is studied, a book read; bread and cakes are
+  // baked, a meal cooked.
+  expectTranslations({
+      {"Əli universitetdə tarix oxuyur.", "Ali studies history at the university."},
+      {"Mən riyaziyyat oxuyuram.", "I study math."},
+      {"Mən tarix kitabı oxuyuram.", "I read a history book."},
+      {"Kitabı oxudum.", "I read the book."},
+      {"Anam çörək bişirdi.", "My mother baked bread."},
+      {"Nənəm tort bişirəcək.", "My grandma will bake a cake."},
+      {"Anam bu gün çörək bişirmədi.", "My mother did not bake bread today."},
+      {"Sən tort bişirə bilərsən?", "Can you bake a cake?"},
+      {"Anam yemək bişirir.", "My mother cooks."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
