@@ -1740,7 +1740,7 @@ bool reportingVerb(const std::string& last, const std::string& before) {
 void questionAfterComma(std::string& text) {
   using namespace object;
   const std::vector<WordSpan> found = wordsOf(text);
-  if (found.size() < 4) return;
+  if (found.size() < 3) return;
   std::vector<std::string> w;
   if (!utf8WordsOf(text, found, w)) return;
   std::size_t comma = 0;
@@ -1772,17 +1772,14 @@ void questionAfterComma(std::string& text) {
   static const char* const kJoining[] = {"amma", "lakin", "ancaq", "və", "çünki", "ki", "sonra"};
   const std::string opener = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[comma + 1])));
   if (std::any_of(std::begin(kJoining), std::end(kJoining), [&](const char* j) { return opener == j; })) return;
-  // What to do, said with the first person's order ("nə deyim", "hansı kitabı alım"), is
-  // left as it is.
-  std::string closing = w.back();
-  takeTrailing(closing);
-  azen::TSoz verbAfter;
-  azen::AnalyseWord(vrn::azFromUtf8(closing), verbAfter);
-  if (verbAfter.codes == azen::codes::kFirstPersonOrder || verbAfter.codes == azen::codes::kFirstPersonSingularOrder)
-    return;
   bool asking = false;
-  for (std::size_t k = comma + 1; k + 1 < w.size(); ++k) {
-    const std::string x = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[k])));
+  // The place asked may close the clause as its predicate ("o haradadır").
+  for (std::size_t k = comma + 1; k < w.size(); ++k) {
+    std::string x = vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[k])));
+    if (k + 1 == w.size()) {
+      takeTrailing(x);
+      if (!x.starts_with("hara")) continue;
+    }
     const bool nothing = x == "nə" && k > 0 && vrn::azToUtf8(azen::AzEnLowerCase(vrn::azFromUtf8(w[k - 1]))) == "heç";
     asking = asking || (questionWord(x) && x != "hansı" && !nothing) || x.starts_with("neçə") || x.starts_with("hara") ||
              askedInCase(x);

@@ -926,6 +926,16 @@ void thatClauseInside(std::u16string& english) {
 // said, "who came" as it stands, "what time is it" what time it is); after the past of
 // asking its present goes into the past. True when `translation` became that; the
 // "that" before it then goes.
+// The words after a question word are a statement: a subject pronoun or the
+// perfect's or future's helper opens them ("he does", "has happened", "will come").
+bool statementAfter(std::u16string_view rest) {
+  static constexpr std::u16string_view kOpenings[] = {u"I ",    u"you ", u"he ",   u"she ", u"it ",
+                                                      u"we ",   u"they ", u"has ", u"have ", u"will ",
+                                                      u"happened", u"happens", u"let me ", u"let us ", u"let's "};
+  return std::any_of(std::begin(kOpenings), std::end(kOpenings),
+                     [&](std::u16string_view o) { return rest.starts_with(o); });
+}
+
 bool questionAfterAsk(const std::u16string& previousEnglish, std::u16string& translation) {
   std::u16string before = u" " + vrn::Trim(previousEnglish) + u" ";
   for (char16_t& ch : before)
@@ -973,8 +983,10 @@ bool questionAfterAsk(const std::u16string& previousEnglish, std::u16string& tra
         asked = t.substr(0, at) + u" " + t.substr(at + be.size()) + std::u16string(be.substr(0, be.size() - 1));
         break;
       }
-      // "who came", "who called him": the subject asked, already first.
-      if (asked.empty() && q != u"what" && q != u"which") asked = t;
+      // "who came", "who called him": the subject asked, already first; "what" before
+      // the statement's subject and verb the same ("what he does", "what has happened").
+      if (asked.empty() && ((q != u"what" && q != u"which") || statementAfter(t.substr(lead.size()))))
+        asked = t;
       if (!asked.empty()) break;
     }
     // "he what said": the object asked between the subject and its verb goes first.
@@ -985,6 +997,12 @@ bool questionAfterAsk(const std::u16string& previousEnglish, std::u16string& tra
     }
   }
   if (asked.empty()) return false;
+  // What to do, asked with the first person's order ("nə deyim" what let me say): the
+  // infinitive after the question word (I do not know what to say, where to go).
+  for (const std::u16string_view q : kQuestionWords)
+    for (const std::u16string_view order : {u" let me ", u" let us ", u" let's "})
+      if (asked.starts_with(std::u16string(q) + std::u16string(order)))
+        asked = std::u16string(q) + u" to " + asked.substr(q.size() + order.size());
   // After the past of asking the perfect goes back to "had" instead.
   if (!past) perfectAsPast(asked);
   if (past) {

@@ -38,6 +38,23 @@ TEST_F(ShippedReportedOrdersAndWeather, AnIndirectQuestionKeepsThePronounsCommaA
   });
 }
 
+TEST_F(ShippedReportedOrdersAndWeather, WhatIsAskedOpensItsStatementAndWhatToDoIsTheInfinitive) {
+  // "nə" before the subject and verb of the clause asked about, a place asked as the
+  // predicate, and what to do asked with the first person's order.
+  expectTranslations({
+      {"Bilmirəm, o nə edir.", "I do not know what he does."},
+      {"Bilmirəm, o nə istəyir.", "I do not know what he wants."},
+      {"Bilirəm, sən nə düşünürsən.", "I know what you think."},
+      {"Bilmirəm, ona nə olub.", "I do not know what has happened to him."},
+      {"Bilmirəm, o haradadır.", "I do not know where he is."},
+      {"Bilmirəm, nə deyim.", "I do not know what to say."},
+      {"Bilmirəm, nə edək.", "I do not know what to do."},
+      {"Bilmirəm ki, hara gedək.", "I do not know where to go."},
+      {"Bilmirəm, kimə zəng edim.", "I do not know who to call."},
+      {"Bilirsən, nə oldu?", "Do you know what happened?"},
+  });
+}
+
 TEST_F(ShippedReportedOrdersAndWeather, AnAttributeBeforeTheAoristOfOlIsWhatHoldsAsARule) {
   expectTranslations({
       {"Qışda Şamaxıda hava çox soyuq olur.", "In winter it is very cold in Shamakhi."},
