@@ -958,13 +958,17 @@ void happeningsTo(ClauseView& c) {
       continue;
     const std::string word = vrn::ReplaceAll(lowerStem(c.word(what)), " ", "_");
     if (!HappeningWords.has(word) || negated != NothingWord.has(word)) continue;
-    // A subject of its own before "nə" ("O nə olub?") asks what it has become.
+    // A subject of its own before "nə" ("O nə olub?", "Onun adı nə oldu?") asks what it
+    // has become or was.
     int to = 0;
     bool subject = false;
     for (int i = senseClauseStart(c, v); i < what; ++i) {
       const bool nominal = classOf(c.codes(i)) == k::kPronounClass || classOf(c.codes(i)) == k::kNounClass;
       if (nominal && endsInCase(c, i, k::kCase003)) to = i;
-      subject = subject || (nominal && !kit::hasSuffixCodes(c.codes(i)));
+      // A genitive's possessed noun may still read as an accusative here ("adı"); the
+      // owner of the one it happens to is none ("Dostumun maşınına").
+      const bool owner = endsInCase(c, i, k::kGenitive) && !(i + 1 < what && endsInCase(c, i + 1, k::kCase003));
+      subject = subject || (nominal && (!kit::suffixCodesHoldAny(c.codes(i), k::kNotSubjectCodes) || owner));
     }
     if (subject) continue;
     const std::string toCodes = to != 0 ? c.codes(to) : std::string();

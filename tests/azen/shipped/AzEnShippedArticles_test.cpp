@@ -37,7 +37,7 @@ TEST_F(ShippedArticles, SubjectTakesTheAndBareObjectTakesA) {
 TEST_F(ShippedArticles, PluralAndMassObjectsStayBare) {
   expectTranslations({
       {"Mən kitablar oxuyuram.", "I read books."},
-      {"Anam çörək bişirir.", "My mother cooks bread."},
+      {"Anam çörək bişirir.", "My mother bakes bread."},
       {"Biz su içirik.", "We drink water."},
       {"Uşaq süd içir.", "The child drinks milk."},
       // The imperative's subject is its addressee.
