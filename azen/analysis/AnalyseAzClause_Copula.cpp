@@ -554,7 +554,25 @@ void littleOfMass(ClauseView& c) {
   }
 }
 
+// "Yolda ehtiyatlı ol." Be careful on the road: the order of "ol" takes the bare
+// attribute right before it as its own English, so the place said before them follows
+// ("be careful", not "be in the road careful").
+void orderToBeSomething(ClauseView& c) {
+  for (int v = 3; v <= c.n(); ++v) {
+    const int a = v - 1;
+    if ((c.codes(v) != k::kVerbClass && c.codes(v) != k::kVerbWith008) || c.en(v) != u"be*" ||
+        !lists::BeVerbStem.has(lowered(c.stem(v))) || c.codes(a) != k::kAttributeClass || !c.punct(a).empty() ||
+        !c.punct(a - 1).empty() || !kit::hasSuffixCode(c.codes(a - 1), k::kCase079))
+      continue;
+    c.setEn(v, u"be* " + c.en(a));
+    c.clear(a);
+    c.compact();
+    return;
+  }
+}
+
 void copulaWords(ClauseView& c) {
+  orderToBeSomething(c);
   copulaWordsApart(c);
   bareFinalPredicate(c);
   copulaBeforeVerb(c);

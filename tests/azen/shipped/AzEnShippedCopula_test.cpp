@@ -238,5 +238,19 @@ TEST_F(ShippedCopula, QuestionPredicatesAboutWhatOneHas) {
   });
 }
 
+
+TEST_F(ShippedCopula, AnOrderToBeSomethingSaysItBeforeThePlace) {
+  // The order of "ol" with a bare attribute before it and a place before that: the
+  // attribute goes with "be"; without a place, or with "evdə", nothing moves.
+  expectTranslations({
+      {"Yolda ehtiyatlı ol.", "Be careful in the road."},
+      {"Sinifdə sakit olun.", "Be calm in the class."},
+      {"Məktəbdə diqqətli ol.", "Be careful at school."},
+      {"Ehtiyatlı ol.", "Be careful."},
+      {"Evdə sakit ol.", "Be calm at home."},
+      {"Sabah evdə ol.", "Be at home tomorrow."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
