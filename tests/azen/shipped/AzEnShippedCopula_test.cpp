@@ -238,7 +238,6 @@ TEST_F(ShippedCopula, QuestionPredicatesAboutWhatOneHas) {
   });
 }
 
-
 TEST_F(ShippedCopula, AnOrderToBeSomethingSaysItBeforeThePlace) {
   // The order of "ol" with a bare attribute before it and a place before that: the
   // attribute goes with "be"; without a place, or with "evdə", nothing moves.
