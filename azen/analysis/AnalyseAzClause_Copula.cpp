@@ -532,6 +532,33 @@ void homeBeforeVerb(ClauseView& c) {
   }
 }
 
+// "Atam işdən qayıtdı." My father came back from work: the bare ablative of a place one
+// comes back from every day (iş, məktəb, dərs, ev) before a verb of coming is said
+// without an article ("from work", "from school", "from class", "from home"); after an attribute, a
+// genitive, a number or a demonstrative it keeps its place ("from this school").
+void fromEverydayPlace(ClauseView& c) {
+  static constexpr vrn::AzForm kPlaces(" iş məktəb dərs ev ");
+  static constexpr vrn::AzForm kComingStems(" gəl qayıt dön ");
+  static constexpr vrn::AzForm kLesson("dərs");
+  static constexpr lists::WordList Places{kPlaces.view(), lists::Match::Whole};
+  static constexpr lists::WordList ComingStems{kComingStems.view(), lists::Match::Whole};
+  const std::string ablative = std::string(k::kNounClass) + std::string(k::kCase005);
+  for (int i = 1; i < c.n(); ++i) {
+    if (c.codes(i) != ablative || !Places.has(lowered(c.stem(i))) || !c.punct(i).empty()) continue;
+    if (i > 1 && !c.commaAfter(i - 1) &&
+        (classOf(c.codes(i - 1)) == k::kAttributeClass || classOf(c.codes(i - 1)) == k::kNumberClass ||
+         kit::lastCode(c.codes(i - 1)) == k::kGenitive || demonstrativeBefore(c, i)))
+      continue;
+    int v = i + 1;
+    while (v <= c.n() && classOf(c.codes(v)) == k::kAdverbClass && c.punct(v - 1).empty()) ++v;
+    if (v > c.n() || classOf(c.codes(v)) != k::kVerbClass || !ComingStems.has(lowered(c.stem(v)))) continue;
+    const std::string stem = lowered(c.stem(i));
+    const std::u16string place = stem == wd::kHomeStem.view() ? u"home" : stem == kLesson.view() ? u"class" : c.en(i);
+    c.setCodes(i, k::kAdverbClass);
+    c.setEn(i, u"from " + place);
+  }
+}
+
 // "az" said of a mass noun as its predicate is "little", not "few" ("Pul az idi." The
 // money was little, "Pul az olsa da" although the money was little): after the noun
 // without a case, before "ol", the copula or the clause's end.
@@ -579,6 +606,7 @@ void copulaWords(ClauseView& c) {
   coordinatedPredicates(c);
   homeAsPredicate(c);
   homeBeforeVerb(c);
+  fromEverydayPlace(c);
   littleOfMass(c);
 }
 

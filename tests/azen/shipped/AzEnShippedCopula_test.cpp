@@ -251,5 +251,19 @@ TEST_F(ShippedCopula, AnOrderToBeSomethingSaysItBeforeThePlace) {
   });
 }
 
+TEST_F(ShippedCopula, ComingBackFromAnEverydayPlaceTakesNoArticle) {
+  // The bare ablative of work, school, class or home before a verb of coming; a
+  // demonstrative or an owner keeps the place itself.
+  expectTranslations({
+      {"Atam işdən qayıtdı.", "My father returned from work."},
+      {"Uşaqlar məktəbdən gəldi.", "The children came from school."},
+      {"Biz dərsdən gəlirik.", "We come from class."},
+      {"Mən evdən gəldim.", "I came from home."},
+      {"Atam işdən gec gəldi.", "My father came from work late."},
+      {"O, bu məktəbdən gəldi.", "He came from this school."},
+      {"Qardaşımın işindən gəldim.", "I came from my brother's work."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
