@@ -998,7 +998,46 @@ void happeningsTo(ClauseView& c) {
   }
 }
 
+// A count of a unit of time in the dative before its verb is the time within which it
+// is done ("Beş dəqiqəyə gəlirəm." I am coming in five minutes; "Bu işi bir həftəyə
+// bitirəcəyik." We will finish this work in a week): one adverb of the count and the
+// unit, which is regular in English.
+// ("ilə" is the postposition as often as the dative of "il": the year stays out.)
+inline constexpr vrn::AzForm kTimeUnitsText(" saniyə dəqiqə saat gün həftə ay ");
+inline constexpr WordList TimeUnits{kTimeUnitsText.view(), Match::Whole};
+
+void durationsWithin(ClauseView& c) {
+  const std::string dative = std::string(k::kNounClass) + std::string(k::kCase003);
+  for (int i = 2; i < c.n(); ++i) {
+    if (c.codes(i) != dative || c.codes(i - 1) != k::kNumberClass || !TimeUnits.has(lowerStem(c.stem(i))) ||
+        !c.punct(i - 1).empty() || !c.punct(i).empty())
+      continue;
+    int v = i + 1;
+    // Adverbs and the verb's object, bare or in the accusative, may stand between
+    // ("Üç aya evimizi təmir edəcəyik.", "bir həftəyə bu kitabı oxuyaram").
+    const auto between = [&](int w) {
+      const std::string_view cls = classOf(c.codes(w));
+      return cls == k::kAdverbClass ||
+             ((cls == k::kNounClass || cls == k::kPronounClass) &&
+              (!kit::hasSuffixCodes(c.codes(w)) || endsInCase(c, w, k::kCase074)));
+    };
+    while (v < c.n() && c.punct(v).empty() && between(v)) ++v;
+    if (!isSenseVerb(c, v)) continue;
+    std::u16string unit = c.en(i);
+    if (unit.starts_with(u"the ")) unit.erase(0, 4);
+    const bool one = c.en(i - 1) == u"one";
+    const std::u16string count = one ? (unit == u"hour" ? u"an" : u"a") : c.en(i - 1);
+    c.setEn(i, u"in " + count + u" " + unit + (one ? u"" : u"s"));
+    c.setCodes(i, k::kAdverbClass);
+    c.setSuffixCodes(i, {});
+    c.clear(i - 1);
+    c.compact();
+    return;
+  }
+}
+
 void verbSenses(ClauseView& c) {
+  durationsWithin(c);
   happeningsTo(c);
   orderOfWeForANoun(c);
   hurryUp(c);

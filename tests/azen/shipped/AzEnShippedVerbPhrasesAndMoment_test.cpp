@@ -147,5 +147,17 @@ TEST_F(ShippedVerbPhrasesAndMoment, WhatIsStudiedAndWhatIsBaked) {
   });
 }
 
+TEST_F(ShippedVerbPhrasesAndMoment, ACountOfTimeInTheDativeIsWithin) {
+  // The time within which a deed is done, in each tense, with its object or an adverb
+  // between; one unit takes "a" or "an".
+  expectTranslations({
+      {"Beş dəqiqəyə gəlirəm.", "I come in five minutes."},
+      {"İki günə qayıdacağam.", "I will return in two days."},
+      {"Bu işi bir həftəyə bitirəcəyik.", "We will finish this work in a week."},
+      {"Üç aya evimizi təmir edəcəyik.", "We will repair our house in three months."},
+      {"Bir həftəyə bu kitabı oxuyaram.", "I will read this book in a week."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
