@@ -124,10 +124,10 @@ TEST_F(ShippedClauses, ClauseOfTimeKeepsItsObjectsAndPlaces) {
       {"O evə gələndə biz yedik.", "When he came home, we ate."},
       {"O adam gələndən sonra biz yedik.", "After that man came, we ate."},
       {"O, evə getdikdən sonra mən yatdım.", "After he went home, I slept."},
-      {"O, məktəbdən qayıtdıqdan sonra biz yedik.", "After he returned from the school, we ate."},
+      {"O, məktəbdən qayıtdıqdan sonra biz yedik.", "After he returned from school, we ate."},
       // The ablative keeps its "from" after the conjunction.
-      {"Atam işdən gələndən sonra biz yedik.", "After my father came from the work, we ate."},
-      {"Mən işdən gəldiyimdən sonra biz yedik.", "After I came from the work, we ate."},
+      {"Atam işdən gələndən sonra biz yedik.", "After my father came from work, we ate."},
+      {"Mən işdən gəldiyimdən sonra biz yedik.", "After I came from work, we ate."},
   });
 }
 
