@@ -488,10 +488,13 @@ bool demonstrativeBefore(const ClauseView& c, int i) {
 }
 
 // The English of the bare locative of a place said with "at" and no article ("evdə" at
-// home, "işdə" at work); empty for any other stem.
+// home, "işdə" at work), and of the road one is on ("yoldayam" I am on the way); empty
+// for any other stem.
 std::u16string_view atPlace(const std::string& stem) {
+  static constexpr vrn::AzForm kRoadStem("yol");
   if (stem == wd::kHomeStem.view()) return u"at home";
   if (stem == wd::kWorkStem.view()) return u"at work";
+  if (stem == kRoadStem.view()) return u"on the way";
   return {};
 }
 
@@ -598,8 +601,21 @@ void orderToBeSomething(ClauseView& c) {
   }
 }
 
+// "Heç nə." Nothing., "Heç nə, evdəyəm.": "heç nə" alone or set off by its comma at the
+// opening has no negation to agree with.
+void nothingWithoutAVerb(ClauseView& c) {
+  bool verb = false;
+  for (int i = 1; i <= c.n(); ++i)
+    verb = verb || classOf(c.codes(i)) == k::kVerbClass || kit::hasSuffixCode(c.codes(i), k::kPredicateForm);
+  for (int i = 1; i <= c.n(); ++i)
+    if (lists::NothingWord.has(lowered(c.word(i))) && c.en(i) == u"anything" &&
+        (!verb || (i == 1 && c.commaAfter(i))))
+      c.setEn(i, u"nothing");
+}
+
 void copulaWords(ClauseView& c) {
   orderToBeSomething(c);
+  nothingWithoutAVerb(c);
   copulaWordsApart(c);
   bareFinalPredicate(c);
   copulaBeforeVerb(c);

@@ -928,14 +928,10 @@ void hurryUp(ClauseView& c) {
 // before it the one it happens to ("Sənə nə olub?" What has happened to you?; "Ona nə
 // baş verdi?" What happened to him?). "heç nə" goes with the negated verb ("Mənə heç nə
 // olmayacaq." Nothing will happen to me), whose English the look-up gives.
-inline constexpr vrn::AzForm kHappeningWordsText(" nə heç_nə nəsə ");
 inline constexpr vrn::AzForm kHappenHeadText(" baş ");
 inline constexpr vrn::AzForm kHappenStemText(" ver ");
-inline constexpr WordList HappeningWords{kHappeningWordsText.view(), Match::Whole};
 inline constexpr WordList HappenHead{kHappenHeadText.view(), Match::Whole};
 inline constexpr WordList HappenStem{kHappenStemText.view(), Match::Whole};
-inline constexpr vrn::AzForm kNothingWordText(" heç_nə ");
-inline constexpr WordList NothingWord{kNothingWordText.view(), Match::Whole};
 
 void happeningsTo(ClauseView& c) {
   // "ol" says the happening in the tenses of a question; "baş ver" has "happen" of its own.
@@ -956,8 +952,10 @@ void happeningsTo(ClauseView& c) {
     if (what < 1 || classOf(c.codes(what)) != k::kPronounClass || kit::hasSuffixCodes(c.codes(what)) ||
         !c.punct(what).empty())
       continue;
-    const std::string word = vrn::ReplaceAll(lowerStem(c.word(what)), " ", "_");
-    if (!HappeningWords.has(word) || negated != NothingWord.has(word)) continue;
+    const std::string word = lowerStem(c.word(what));
+    if (std::string_view(lists::kHappeningWordsText.view()).find("|" + word + "|") == std::string_view::npos ||
+        negated != lists::NothingWord.has(word))
+      continue;
     // A subject of its own before "nə" ("O nə olub?", "Onun adı nə oldu?") asks what it
     // has become or was.
     int to = 0;

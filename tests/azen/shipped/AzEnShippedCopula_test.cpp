@@ -242,7 +242,7 @@ TEST_F(ShippedCopula, AnOrderToBeSomethingSaysItBeforeThePlace) {
   // The order of "ol" with a bare attribute before it and a place before that: the
   // attribute goes with "be"; without a place, or with "evdə", nothing moves.
   expectTranslations({
-      {"Yolda ehtiyatlı ol.", "Be careful in the road."},
+      {"Yolda ehtiyatlı ol.", "Be careful on the way."},
       {"Sinifdə sakit olun.", "Be calm in the class."},
       {"Məktəbdə diqqətli ol.", "Be careful at school."},
       {"Ehtiyatlı ol.", "Be careful."},
@@ -262,6 +262,22 @@ TEST_F(ShippedCopula, ComingBackFromAnEverydayPlaceTakesNoArticle) {
       {"Atam işdən gec gəldi.", "My father came from work late."},
       {"O, bu məktəbdən gəldi.", "He came from this school."},
       {"Qardaşımın işindən gəldim.", "I came from my brother's work."},
+  });
+}
+
+TEST_F(ShippedCopula, OnTheWayAndNothingAlone) {
+  // The bare locative of "yol" as the predicate or before a verb is on the way; with a
+  // demonstrative it stays the road. "heç nə" alone, or set off at the opening, is
+  // nothing.
+  expectTranslations({
+      {"Mən yoldayam.", "I am on the way."},
+      {"Biz yoldayıq.", "We are on the way."},
+      {"Atam yoldadır.", "My father is on the way."},
+      {"Yolda maşın xarab oldu.", "The car broke down on the way."},
+      {"Bu yolda çox maşın var.", "There are many cars in this road."},
+      {"Heç nə.", "Nothing."},
+      {"Heç nə, evdəyəm.", "Nothing, I am at home."},
+      {"Heç nə demədi.", "He said nothing."},
   });
 }
 
