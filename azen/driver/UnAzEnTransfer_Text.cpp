@@ -383,6 +383,8 @@ void theMoreTheMore(std::u16string& english) {
   english = u"The more " + condition + u", the more " + main;
 }
 
+void personIsFree(std::u16string& english);
+
 std::u16string finishEnglish(std::u16string english, const std::u16string& source) {
   const int sourceRepeats = azen::CountRepetitions(source);
   english = vrn::Trim(english);
@@ -402,6 +404,7 @@ std::u16string finishEnglish(std::u16string english, const std::u16string& sourc
   settleBe(english);
   orderBeforeAsSoonAs(english);
   theMoreTheMore(english);
+  personIsFree(english);
   return english;
 }
 
@@ -1001,6 +1004,109 @@ bool questionAfterAsk(const std::u16string& previousEnglish, std::u16string& tra
   return true;
 }
 
+// "Ondan soruş ki, sabah boşdur, ya yox." (Ask him whether he is free tomorrow or not):
+// a clause asked of a person (the one after "ask") that writes no subject of its own is
+// about that person: the "it" of its nominal predicate, or the "he" its verb gave it,
+// becomes the person's pronoun ("her" she, "them" they; a woman's word in the source
+// she; another one person he). A clause with a subject of its own keeps it ("Müəllimdən
+// soruşdum ki, imtahan sabahdır" whether the exam is tomorrow).
+void subjectOfAskedPerson(const std::u16string& previousEnglish, const std::u16string& previousClause,
+                          const std::u16string& clause, std::u16string& translation) {
+  const std::u16string before = u" " + vrn::Trim(previousEnglish) + u" ";
+  std::size_t after = std::u16string::npos;
+  for (const std::u16string_view ask : {u" ask ", u" asks ", u" asked ", u" Ask ", u" Asked "}) {
+    const std::size_t at = before.find(ask);
+    if (at != std::u16string::npos) {
+      after = at + ask.size();
+      break;
+    }
+  }
+  if (after == std::u16string::npos || after >= before.size()) return;
+  const std::u16string object = before.substr(after, before.find(u' ', after) - after);
+  const std::string written = azen::AzEnLowerCase(azen::NarrowView(firstWordOf(clause)));
+  if (azen::words::kPersonalPronouns.view().find(" " + written + " ") != std::string_view::npos) return;
+  const std::size_t at = translation.find_first_not_of(u' ');
+  if (at == std::u16string::npos) return;
+  std::u16string pronoun;
+  static constexpr std::u16string_view kObjectToSubject[][2] = {{u"him", u"he"}, {u"her", u"she"}};
+  for (const auto& pair : kObjectToSubject)
+    if (object == pair[0]) pronoun = pair[1];
+  if (pronoun.empty()) {
+    // A noun asked: a name or a person's word of one; a plural stays as it is.
+    if (object == u"them" || object == u"us" || object == u"me" || object == u"you") return;
+    if (object.ends_with(u"s") && !(object[0] >= u'A' && object[0] <= u'Z')) return;
+    static constexpr std::u16string_view kPlurals[] = {u"children", u"people", u"men", u"women"};
+    const std::size_t end = before.find_first_of(u" ,", after);
+    for (const std::u16string_view p : kPlurals)
+      if (before.find(u" " + std::u16string(p) + u" ", after - 1) < end + 1) return;
+    pronoun = u"he";
+    const std::string text = azen::NarrowView(previousClause);
+    for (std::size_t from = 0; from < text.size();) {
+      const std::size_t end2 = std::min(text.find(' ', from), text.size());
+      std::string w = text.substr(from, end2 - from);
+      from = end2 + 1;
+      while (!w.empty() && (w.back() == ',' || w.back() == '.')) w.pop_back();
+      if (w.empty()) continue;
+      azen::TSoz r;
+      azen::AnalyseWord(w, r);
+      const std::size_t digit = azen::codes::kPersonFlag2Digit - 1;
+      if (r.codes.starts_with(azen::codes::kNounClass) && r.flags2.size() > digit &&
+          r.flags2[digit] == azen::codes::kFemaleNounMark)
+        pronoun = u"she";
+    }
+  }
+  for (const std::u16string_view lead : {u"it ", u"he "}) {
+    if (translation.compare(at, lead.size(), lead) != 0) continue;
+    translation.replace(at, lead.size() - 1, pronoun);
+    return;
+  }
+}
+
+// "Mən sabah boşam." (I am free tomorrow): "boş" of a person is free, of a thing empty.
+// The person is a personal pronoun before the copula ("you are not empty", "are you
+// empty").
+void personIsFree(std::u16string& english) {
+  static constexpr std::u16string_view kPersons[] = {
+      u"I am ",    u"i am ",    u"you are ",  u"we are ",  u"he is ",   u"she is ",  u"they are ", u"am I ",
+      u"are you ", u"are we ",  u"is he ",    u"is she ",  u"are they ", u"I was ",   u"you were ", u"we were ",
+      u"he was ",  u"she was ", u"they were ", u"was he ", u"was she ", u"were you ", u"I will be ",
+      u"you will be ", u"he will be ", u"she will be ", u"we will be ", u"they will be "};
+  static constexpr std::u16string_view kEmpty = u"empty";
+  for (std::size_t at = english.find(kEmpty); at != std::u16string::npos; at = english.find(kEmpty, at + 1)) {
+    const std::size_t end = at + kEmpty.size();
+    if (end < english.size() && english[end] >= u'a' && english[end] <= u'z') continue;
+    std::size_t head = at;
+    if (head >= 4 && english.compare(head - 4, 4, u"not ") == 0) head -= 4;
+    bool person = false;
+    for (const std::u16string_view p : kPersons) {
+      if (head < p.size() || english.compare(head - p.size(), p.size(), p) != 0) continue;
+      const std::size_t start = head - p.size();
+      if (start > 0 && english[start - 1] != u' ' && english[start - 1] != u',') continue;
+      person = true;
+      break;
+    }
+    // "Are you empty": the opening word written with its capital.
+    if (!person)
+      for (const std::u16string_view p : {u"Are you ", u"Is he ", u"Is she ", u"Are we ", u"Are they ", u"He is ",
+                                          u"She is ", u"You are ", u"We are ", u"They are "})
+        if (head >= p.size() && english.compare(head - p.size(), p.size(), p) == 0 &&
+            (head == p.size() || english[head - p.size() - 1] == u' '))
+          person = true;
+    if (person) english.replace(at, kEmpty.size(), u"free");
+  }
+}
+
+// The indirect question asked of a person ("Anamdan soruş ki, nə vaxt gələcək." Ask my
+// mother when she will come): its subject first, then the question's order.
+bool askedOfAPerson(const std::u16string& previousEnglish, const std::u16string& previousClause,
+                    const std::u16string& clause, std::u16string& translation) {
+  std::u16string asked = translation;
+  subjectOfAskedPerson(previousEnglish, previousClause, clause, asked);
+  if (!questionAfterAsk(previousEnglish, asked)) return false;
+  translation = asked;
+  return true;
+}
+
 // A name or a person called at the opening of the sentence, set off by its comma, with
 // a personal pronoun after it ("Orxan, sən mənə kömək edə bilərsən?", "Ana, mən
 // gəldim."): the pronoun is the clause's subject, so the word before it is the one
@@ -1341,6 +1447,7 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     State.ClauseBeforeAnother = i != last;
     azen::TranslateAzEnFragment(State.AzEnSentence, translation);
     if (whether && !vrn::Trim(translation).empty()) {
+      if (i > 0) subjectOfAskedPerson(previousEnglish, State.SentenceClauses[i - 1], clause, translation);
       translation = u"whether " + vrn::Trim(translation) + u" or not";
       if (english.ends_with(u",")) english.pop_back();
       // "Bilmirəm ki, … ya yox": the "ki" says no "that" before "whether".
@@ -1361,7 +1468,7 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
                            State.ClauseSeparators[i - 1] == azen::kThatClauseSeparator && english.ends_with(that);
     if (afterThat &&
         (wishAfterWant(previousEnglish, translation) || infinitiveAfterDeciding(previousEnglish, translation) ||
-         questionAfterAsk(previousEnglish, translation) ||
+         askedOfAPerson(previousEnglish, State.SentenceClauses[i - 1], clause, translation) ||
          (ordered = orderAfterSaying(previousEnglish, clause, translation, told)))) {
       english.resize(english.size() - that.size());
       if (ordered) tellerOfOrder(english, told);

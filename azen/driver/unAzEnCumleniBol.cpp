@@ -205,6 +205,9 @@ namespace {
 bool closesPredicate(std::string_view code, std::string_view word) {
   using namespace azen;
   if (isPredicateKey(code) || endsWith(code, codes::kPredicateForm) || isCopulaPredicate(code)) return true;
+  // An order before "ki" closes its clause too ("Ondan soruş ki, ..." Ask him whether
+  // ...; "Tez gəlin ki, ..." Come quickly so that ...).
+  if (code == codes::kVerbClass || code == codes::kVerbWith008) return true;
   const std::string lower = AzEnLowerCase(word);
   if (startsWith(lower, words::kPredicateWord10.view())) return true;  // "deyiləm"
   return code == codes::kClass011 && contains(words::kCode011Words.view(), " " + lower + " ");
