@@ -746,6 +746,10 @@ inline constexpr vrn::AzForm kForwardJoinWordsText(" təxminən təqribən ");
 inline constexpr vrn::AzForm kForwardJoinLetterText(" ə ");
 
 inline constexpr WordList ApproxWord{kApproxWordText.view(), Match::Equal};
+// The postpositions that close a span after its dative ("doqquzdan beşə qədər", "ikidən
+// dördə kimi" from ... to).
+inline constexpr vrn::AzForm kSpanEndWordsText(" qədər kimi dək ");
+inline constexpr WordList SpanEndWords{kSpanEndWordsText.view(), Match::Whole};
 // The postposition of purpose and of the one missed ("sənin üçün darıxıram" I miss you).
 inline constexpr vrn::AzForm kForPostpositionText(" üçün ");
 inline constexpr WordList ForPostposition{kForPostpositionText.view(), Match::Equal};

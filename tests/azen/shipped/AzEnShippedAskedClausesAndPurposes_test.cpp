@@ -40,5 +40,23 @@ TEST_F(ShippedAskedClausesAndPurposes, EmptyOfAPersonIsFree) {
   });
 }
 
+TEST_F(ShippedAskedClausesAndPurposes, SpanOfHoursWithThePartsOfTheDay) {
+  expectTranslations({
+      {"Mağaza səhər saat ondan axşam altıya qədər açıqdır.",
+       "The shop is open from ten in the morning until six in the evening."},
+      {"Bank səhər doqquzdan axşam beşə qədər işləyir.",
+       "The bank works from nine in the morning until five in the evening."},
+      {"Biz səhər saat 9-dan axşam 6-ya qədər işləyirik.", "We work from 9 a.m. until 6 p.m."},
+      {"Mağaza saat ondan axşam yeddiyə kimi açıq idi.", "The shop was open from ten until seven in the evening."},
+      // Without the parts of the day, and with "kimi".
+      {"Mən doqquzdan beşə qədər işləyirəm.", "I work from nine to five."},
+      {"Mağaza saat ondan altıya qədər açıqdır.", "The shop is open from ten to six."},
+      {"Dərs saat ikidən dördə kimi davam edir.", "The lesson continues from two to four."},
+      {"Mən ondan beşə qədər evdə olacağam.", "I will be at home from ten to five."},
+      // "ondan" without a later hour is the pronoun.
+      {"Ondan soruş.", "Ask him."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
