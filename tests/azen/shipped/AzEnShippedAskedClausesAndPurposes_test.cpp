@@ -58,5 +58,19 @@ TEST_F(ShippedAskedClausesAndPurposes, SpanOfHoursWithThePartsOfTheDay) {
   });
 }
 
+TEST_F(ShippedAskedClausesAndPurposes, BareNounBeforeAPurposeIsItsObject) {
+  expectTranslations({
+      {"Mənzil almaq üçün pul yığırıq.", "We save money to buy an apartment."},
+      {"Maşın almaq üçün pul yığıram.", "I save money to buy a car."},
+      {"Mən mənzil almaq üçün pul yığmıram.", "I do not save money to buy an apartment."},
+      {"Siz ev almaq üçün pul yığırsınız?", "Do you save money to buy a house?"},
+      {"Atam maşın almaq üçün pul yığır.", "My father saves money to buy a car."},
+      {"Biz mənzil almaq üçün pul yığacağıq.", "We will save money to buy an apartment."},
+      {"Qardaşım ev almaq üçün pul yığıb.", "My brother has saved money to buy a house."},
+      // Without a second noun the order was already the purpose's.
+      {"Çörək almaq üçün mağazaya getdim.", "I went to the shop to buy bread."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
