@@ -1397,6 +1397,17 @@ void degreeBeforeVerb(ClauseView& c) {
   };
   for (int i = 1; i < c.n(); ++i) {
     if (c.commaAfter(i)) continue;
+    // "bir az" right before a bare mass noun that a verb follows is "some" of it ("Bir
+    // az meyvə al." Buy some fruit; "bir az çörək aldım" I bought some bread).
+    if (lists::LittleWords.has(AzEnLowerCase(c.word(i))) && i + 1 < c.n() && c.codes(i + 1) == k::kNounClass &&
+        !c.commaAfter(i + 1) && c.flag(i + 1, k::kArticleFlagDigit) == k::kMassNounDigit &&
+        classOf(c.codes(i + 2)) == k::kVerbClass) {
+      c.setEn(i + 1, u"some " + kit::withoutStars(c.en(i + 1)));
+      c.setWord(i + 1, c.word(i) + " " + c.word(i + 1));
+      c.clear(i);
+      cleared = true;
+      continue;
+    }
     if (lists::ManyQuantityWord.has(AzEnLowerCase(c.word(i))) &&
         (compared(i - 1) || (i > 2 && lists::ComparisonWords.has(AzEnLowerCase(c.word(i - 1))) && compared(i - 2))))
       continue;

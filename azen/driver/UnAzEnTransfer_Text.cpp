@@ -428,6 +428,14 @@ std::u16string firstWordOf(const std::u16string& text) {
 void dropSharedSubject(const std::u16string& previousEnglish, const std::u16string& clause,
                        std::u16string& translation) {
   static const std::u16string_view kPronouns[] = {u"i", u"we", u"you", u"he", u"she", u"they"};
+  // Two orders of "let's" share it ("Parka gedib gəzək." Let's go to the park and walk).
+  static constexpr std::u16string_view kLetUs = u"let's ";
+  const std::size_t from = translation.find_first_not_of(u' ');
+  if (from != std::u16string::npos && translation.compare(from, kLetUs.size(), kLetUs) == 0 &&
+      vrn::Trim(previousEnglish).starts_with(kLetUs)) {
+    translation.erase(from, kLetUs.size());
+    return;
+  }
   const std::u16string pronoun = firstWordOf(translation);
   if (std::find(std::begin(kPronouns), std::end(kPronouns), pronoun) == std::end(kPronouns)) return;
   const std::string written = azen::AzEnLowerCase(azen::NarrowView(firstWordOf(clause)));

@@ -72,5 +72,32 @@ TEST_F(ShippedAskedClausesAndPurposes, BareNounBeforeAPurposeIsItsObject) {
   });
 }
 
+TEST_F(ShippedAskedClausesAndPurposes, ConverbWithAGoalBeforeAnOrder) {
+  expectTranslations({
+      {"Bazara gedib bir az meyvə al.", "Go to the market and buy some fruit."},
+      {"Mağazaya gedib çörək al!", "Go to the shop and buy bread!"},
+      {"Sən bazara gedib meyvə al.", "You go to the market and buy fruit."},
+      {"Evə gedib yatın.", "Go home and sleep."},
+      {"Evə gəlib yat.", "Come home and sleep."},
+      // "let's" once for both.
+      {"Mağazaya gedib çörək alaq.", "Let's go to the shop and buy bread."},
+      {"Parka gedib gəzək.", "Let's go to the park and walk."},
+      // Without a goal the converb stays with its order; a past keeps its person.
+      {"Gəlib otur.", "Come and sit."},
+      {"Evə gəlib yatdım.", "I came home and slept."},
+  });
+}
+
+TEST_F(ShippedAskedClausesAndPurposes, ALittleBeforeAMassNounIsSome) {
+  expectTranslations({
+      {"Mənə bir az çörək al.", "Buy me some bread."},
+      {"Bir az su içdim.", "I drank some water."},
+      {"Bir az pul ver.", "Give some money."},
+      // Before a verb, and after the noun, it stays "a little".
+      {"Bir az gözlə.", "Wait a little."},
+      {"O, ingiliscə bir az danışır.", "He speaks a little English."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
