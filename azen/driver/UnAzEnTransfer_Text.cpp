@@ -405,6 +405,11 @@ std::u16string finishEnglish(std::u16string english, const std::u16string& sourc
   orderBeforeAsSoonAs(english);
   theMoreTheMore(english);
   personIsFree(english);
+  // The one told is the object of "tell" ("Orxana de ki, gəlsin." Tell Orkhan to come).
+  for (const std::u16string_view tell : {u"tell to ", u"Tell to ", u"tells to ", u"told to "}) {
+    for (std::size_t at = english.find(tell); at != std::u16string::npos; at = english.find(tell, at + 1))
+      if (at == 0 || english[at - 1] == u' ') english.erase(at + tell.size() - 3, 3);
+  }
   return english;
 }
 
