@@ -354,10 +354,63 @@ void firstPersonOrdersBeforeComma(ClauseView& c) {
 
 }  // namespace
 
+// The optative of "you" that closes the clause ("ki, gecikməyəsən" so that you are not
+// late): "you" and the verb's base form, "do not" before a negated one ("are not" of
+// "be"); the pronoun written before it goes.
+bool secondPersonOptative(ClauseView& c) {
+  const int n = c.n();
+  const std::string& codes = c.codes(n);
+  const bool negated = codes == k::kNegatedSecondPersonOptative || codes == k::kNegatedSecondPersonPluralOptative;
+  if (!negated && codes != k::kSecondPersonOptative && codes != k::kSecondPersonPluralOptative) return false;
+  std::u16string verb = kit::withoutStars(c.en(n));
+  if (const std::size_t mark = verb.find(u" ["); mark != std::u16string::npos) verb.erase(mark);
+  static constexpr std::u16string_view kBe = u"be ";
+  if (verb.starts_with(kBe))
+    verb = (negated ? u"are not " : u"are ") + verb.substr(kBe.size());
+  else if (negated)
+    verb = u"do not " + verb;
+  c.setEn(n, u"you " + verb);
+  c.setCodes(n, k::kVerbClass);
+  c.setSuffixCodes(n, {});
+  bool cleared = false;
+  for (int i = 1; i < n; ++i)
+    if (classOf(c.codes(i)) == k::kPronounClass && c.en(i) == u"you" &&
+        kit::suffixCodesAllIn(c.codes(i), k::kNominativeTailCodes)) {
+      c.clear(i);
+      cleared = true;
+    }
+  if (cleared) c.compact();
+  return true;
+}
+
+// "qatara çatım" (that I catch the train): a noun with "my" that closes a clause after
+// a word in a case, with no verb in the clause, whose stem is a verb too, is that
+// verb's order of "I" ("çat" crack and reach). The probe is the stem's infinitive.
+void firstPersonOrderOfANounHomonym(ClauseView& c) {
+  const int n = c.n();
+  if (n < 2 || c.codes(n) != k::kNoun086 || c.commaAfter(n - 1)) return;
+  const std::string& before = c.codes(n - 1);
+  if (before.size() != 6 || !kit::inList(k::kCasesAfterSubjectPronoun, before.substr(3)) ||
+      before.ends_with(k::kGenitive))
+    return;
+  for (int i = 1; i < n; ++i)
+    if (classOf(c.codes(i)) == k::kVerbClass) return;
+  for (const std::string_view ending : {lists::kInfinitiveBackEnding.view(), lists::kInfinitiveFrontEnding.view()}) {
+    const kit::WordReading r = kit::probeWord(c.stem(n) + std::string(ending));
+    if (!r.found() || r.stemClass != k::kVerbClass || r.english.empty()) continue;
+    const std::string word = c.word(n);
+    kit::putReading(c, n, r);
+    c.setWord(n, word);
+    c.setCodes(n, k::kFirstPersonSingularOrder);
+    return;
+  }
+}
+
 void letOrders(ClauseView& c) {
   firstPersonOrdersBeforeComma(c);
   const int n = c.n();
   if (n < 1) return;
+  if (secondPersonOptative(c)) return;
   const std::string& codes = c.codes(n);
   const bool firstNegated =
       codes == k::kNegatedFirstPersonOrder || codes == k::kNegatedFirstPersonSingularOrder;

@@ -746,6 +746,9 @@ inline constexpr vrn::AzForm kForwardJoinWordsText(" təxminən təqribən ");
 inline constexpr vrn::AzForm kForwardJoinLetterText(" ə ");
 
 inline constexpr WordList ApproxWord{kApproxWordText.view(), Match::Equal};
+// The infinitive endings a stem is probed with, to find whether it is a verb too.
+inline constexpr vrn::AzForm kInfinitiveBackEnding("maq");
+inline constexpr vrn::AzForm kInfinitiveFrontEnding("mək");
 // The postpositions that close a span after its dative ("doqquzdan beşə qədər", "ikidən
 // dördə kimi" from ... to).
 inline constexpr vrn::AzForm kSpanEndWordsText(" qədər kimi dək ");

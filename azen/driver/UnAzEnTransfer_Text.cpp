@@ -405,6 +405,14 @@ std::u16string finishEnglish(std::u16string english, const std::u16string& sourc
   orderBeforeAsSoonAs(english);
   theMoreTheMore(english);
   personIsFree(english);
+  // An order after "please" keeps its "do not be" ("Xahiş edirəm, gecikmə." Please, do
+  // not be late), which the repairs of agreement read as a statement's "are not".
+  for (const std::u16string_view please : {u"Please are not ", u"Please, are not ", u"please are not ",
+                                            u"please, are not "}) {
+    const std::size_t at = english.find(please);
+    if (at != std::u16string::npos && (at == 0 || english[at - 1] == u' '))
+      english.replace(at + please.size() - 8, 8, u"do not be ");
+  }
   // The one told is the object of "tell" ("Orxana de ki, gəlsin." Tell Orkhan to come).
   for (const std::u16string_view tell : {u"tell to ", u"Tell to ", u"tells to ", u"told to "}) {
     for (std::size_t at = english.find(tell); at != std::u16string::npos; at = english.find(tell, at + 1))
@@ -921,6 +929,38 @@ bool purposeOfADeed(const std::u16string& previousEnglish, std::u16string& trans
     verb = rest;
   }
   translation = subject + u" " + verb;
+  return true;
+}
+
+// "Tez get ki, gecikməyəsən." (Go quickly so that you are not late): a "ki" clause that
+// ends with the optative of "you" is the purpose of the deed before it.
+bool endsWithOptativeOfYou(const std::u16string& clause) {
+  std::string text = azen::NarrowView(vrn::Trim(clause));
+  while (!text.empty() && (text.back() == '.' || text.back() == '!' || text.back() == ',')) text.pop_back();
+  const std::size_t blank = text.rfind(' ');
+  const std::string last = blank == std::string::npos ? text : text.substr(blank + 1);
+  if (last.empty()) return false;
+  azen::TSoz w;
+  azen::AnalyseWord(last, w);
+  namespace k = azen::codes;
+  return w.codes == k::kSecondPersonOptative || w.codes == k::kSecondPersonPluralOptative ||
+         w.codes == k::kNegatedSecondPersonOptative || w.codes == k::kNegatedSecondPersonPluralOptative;
+}
+
+// "Xahiş edirəm ki, tez gələsən." (Please come early): after a request the optative of
+// "you" is what is asked, an order after "please" without its "you". True when
+// `translation` became that.
+bool requestAfterPlease(const std::u16string& previousEnglish, std::u16string& translation) {
+  std::u16string before = vrn::Trim(previousEnglish);
+  for (char16_t& ch : before)
+    if (ch >= u'A' && ch <= u'Z') ch = static_cast<char16_t>(ch + 32);
+  if (before != u"please" && before != u"i ask" && before != u"i request") return false;
+  std::u16string t = vrn::Trim(translation);
+  if (!t.starts_with(u"you ")) return false;
+  t.erase(0, 4);
+  if (t.starts_with(u"are not ")) t = u"do not be " + t.substr(8);
+  else if (t.starts_with(u"are ")) t = u"be " + t.substr(4);
+  translation = t;
   return true;
 }
 
@@ -1485,7 +1525,9 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
          (ordered = orderAfterSaying(previousEnglish, clause, translation, told)))) {
       english.resize(english.size() - that.size());
       if (ordered) tellerOfOrder(english, told);
-    } else if (afterThat && purposeOfADeed(previousEnglish, translation)) {
+    } else if (afterThat && endsWithOptativeOfYou(clause) && requestAfterPlease(previousEnglish, translation)) {
+      english.resize(english.size() - that.size());
+    } else if (afterThat && (purposeOfADeed(previousEnglish, translation) || endsWithOptativeOfYou(clause))) {
       english.insert(english.size() - that.size(), u" so");
     }
     // What was said, asked or known in the past moves back its tense ("O dedi ki, sabah

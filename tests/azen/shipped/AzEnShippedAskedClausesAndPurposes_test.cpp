@@ -99,5 +99,23 @@ TEST_F(ShippedAskedClausesAndPurposes, ALittleBeforeAMassNounIsSome) {
   });
 }
 
+TEST_F(ShippedAskedClausesAndPurposes, OptativeOfIOrYouAfterAPurposeKi) {
+  expectTranslations({
+      {"Sabah tezdən duracağam ki, qatara çatım.", "I will get up early tomorrow so that I catch the train."},
+      {"Tez gedirəm ki, avtobusa çatım.", "I go quickly so that I catch the bus."},
+      {"Tez get ki, gecikməyəsən.", "Go quickly so that you are not late."},
+      {"Tez gəlin ki, gecikməyəsiniz.", "Come quickly so that you are not late."},
+      {"Mən yavaş danışıram ki, sən başa düşəsən.", "I speak slowly so that you understand."},
+      {"Pul ver ki, çörək alasan.", "Give money so that you buy bread."},
+      {"Pul yığıram ki, maşın alım.", "I save money so that I buy a car."},
+      // After a request the optative is what is asked.
+      {"Xahiş edirəm ki, sabah gələsiniz.", "Please come tomorrow."},
+      {"Xahiş edirəm ki, gecikməyəsən.", "Please do not be late."},
+      {"Xahiş edirəm, gecikmə.", "Please, do not be late."},
+      // A noun with "my" after a genitive stays the noun.
+      {"Bu mənim atımdır.", "This is my horse."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
