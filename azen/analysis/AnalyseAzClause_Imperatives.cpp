@@ -434,7 +434,13 @@ void letOrders(ClauseView& c) {
   for (int i = 1; third && i < n; ++i)
     toGod = toGod || (lists::WishGranters.has(AzEnLowerCase(c.word(i))) &&
                       kit::suffixCodesAllIn(c.codes(i), k::kNominativeTailCodes));
-  const bool wish = third && !lists::LetWord.has(opening) &&
+  // With "qoy" an order to God, "keçsin" and "olsun" after an adjective wish too ("Qoy
+  // səfəriniz uğurlu olsun!" May your trip be successful); "qoy" with any other order
+  // lets ("Qoy uşaqlar oynasın." Let the children play; "Qoy o evdə olsun." Let him be at
+  // home).
+  const bool adjectiveWished = n > 1 && classOf(c.codes(n - 1)) == k::kAttributeClass && !c.commaAfter(n - 1);
+  const bool letWish = toGod || lists::WishVerbs.has(verbStem) || (verbStem == kBeStem.view() && adjectiveWished);
+  const bool wish = third && (!lists::LetWord.has(opening) || letWish) &&
                     (toGod || (!negated && (lists::WishVerbs.has(verbStem) || verbStem == kBeStem.view())));
   if (n > 1 && ((first && lists::ComeOnWords.has(opening)) || lists::LetWord.has(opening))) {
     c.clear(1);

@@ -117,5 +117,17 @@ TEST_F(ShippedAskedClausesAndPurposes, OptativeOfIOrYouAfterAPurposeKi) {
   });
 }
 
+TEST_F(ShippedAskedClausesAndPurposes, WishWithQoyAndOlsun) {
+  expectTranslations({
+      {"Qoy səfəriniz uğurlu olsun!", "May your trip be successful!"},
+      {"Qoy uşaqlar xoşbəxt olsunlar.", "May the children be happy."},
+      {"Qoy səfəriniz uğurlu keçsin.", "May your trip go well."},
+      {"Qoy Allah səni qorusun!", "May God protect you!"},
+      // Any other order with "qoy" lets.
+      {"Qoy uşaqlar oynasın.", "Let the children play."},
+      {"Qoy o gəlsin.", "Let him come."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
