@@ -746,6 +746,10 @@ inline constexpr vrn::AzForm kForwardJoinWordsText(" təxminən təqribən ");
 inline constexpr vrn::AzForm kForwardJoinLetterText(" ə ");
 
 inline constexpr WordList ApproxWord{kApproxWordText.view(), Match::Equal};
+// "belə", "elə" (also the rewrites of "bu qədər", "o qədər") before an adjective, a
+// state or a noun: "so" ("belə yorğundur" is so tired, "elə pul" so much money).
+inline constexpr vrn::AzForm kSoDegreeWordsText(" belə elə ");
+inline constexpr WordList SoDegreeWords{kSoDegreeWordsText.view(), Match::Whole};
 // The infinitive endings a stem is probed with, to find whether it is a verb too.
 inline constexpr vrn::AzForm kInfinitiveBackEnding("maq");
 inline constexpr vrn::AzForm kInfinitiveFrontEnding("mək");

@@ -129,5 +129,19 @@ TEST_F(ShippedAskedClausesAndPurposes, WishWithQoyAndOlsun) {
   });
 }
 
+TEST_F(ShippedAskedClausesAndPurposes, SoBeforeAnAdjectiveAStateOrANoun) {
+  expectTranslations({
+      {"Bilmirəm, Orxan niyə bu qədər gecikir.", "I do not know why Orkhan is so late."},
+      {"Sən niyə belə gecikdin?", "Why were you so late?"},
+      {"Mən bu qədər yorulmamışam.", "I am not so tired."},
+      {"Biz bu qədər yorulduq.", "We got so tired."},
+      {"O bu qədər yorğundur.", "He is so tired."},
+      {"Niyə o qədər pul xərclədin?", "Why did you spend so much money?"},
+      {"O qədər su içdim ki, yata bilmədim.", "I drank so much water that I could not sleep."},
+      // Before a deed it stays "so".
+      {"Belə etmə.", "Do not do so."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
