@@ -750,6 +750,13 @@ inline constexpr WordList ApproxWord{kApproxWordText.view(), Match::Equal};
 // state or a noun: "so" ("belə yorğundur" is so tired, "elə pul" so much money).
 inline constexpr vrn::AzForm kSoDegreeWordsText(" belə elə ");
 inline constexpr WordList SoDegreeWords{kSoDegreeWordsText.view(), Match::Whole};
+// "de" (say) in a relative clause of a thing is mention ("Sənin dediyin kitab" the book
+// you mentioned); the things that are said keep "said" ("onun dediyi sözlər").
+inline constexpr vrn::AzForm kSayStemText(" de ");
+inline constexpr WordList SayStem{kSayStemText.view(), Match::Whole};
+inline constexpr vrn::AzForm kSaidThingNounsText(
+    " söz xəbər hekayə cümlə şey fikir zarafat yalan həqiqət ad nağıl mahnı şeir sual cavab ");
+inline constexpr WordList SaidThingNouns{kSaidThingNounsText.view(), Match::Whole};
 // The infinitive endings a stem is probed with, to find whether it is a verb too.
 inline constexpr vrn::AzForm kInfinitiveBackEnding("maq");
 inline constexpr vrn::AzForm kInfinitiveFrontEnding("mək");

@@ -143,5 +143,17 @@ TEST_F(ShippedAskedClausesAndPurposes, SoBeforeAnAdjectiveAStateOrANoun) {
   });
 }
 
+TEST_F(ShippedAskedClausesAndPurposes, SayInARelativeOfAThingIsMention) {
+  expectTranslations({
+      {"Sənin dediyin kitabı aldım.", "I bought the book which you mentioned."},
+      {"Müəllimin dediyi kitabı oxudum.", "I read the book which the teacher mentioned."},
+      {"Sizin dediyiniz restorana getdik.", "We went to the restaurant which you mentioned."},
+      {"Dediyin film maraqlı idi.", "The film which you mentioned was interesting."},
+      // Words and things that are said keep "said".
+      {"Onun dediyi sözləri başa düşmədim.", "I did not understand the words which he said."},
+      {"Onun dediyi şey doğrudur.", "The thing which he said is true."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
