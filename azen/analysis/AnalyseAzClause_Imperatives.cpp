@@ -437,8 +437,12 @@ void letOrders(ClauseView& c) {
   // With "qoy" an order to God, "keçsin" and "olsun" after an adjective wish too ("Qoy
   // səfəriniz uğurlu olsun!" May your trip be successful); "qoy" with any other order
   // lets ("Qoy uşaqlar oynasın." Let the children play; "Qoy o evdə olsun." Let him be at
-  // home).
-  const bool adjectiveWished = n > 1 && classOf(c.codes(n - 1)) == k::kAttributeClass && !c.commaAfter(n - 1);
+  // home), and so does "olsun" of a pronoun.
+  // A pronoun told of keeps "let" ("Qoy o xoşbəxt olsun." Let him be happy).
+  bool pronounToldOf = false;
+  for (int i = 1; i < n; ++i) pronounToldOf = pronounToldOf || classOf(c.codes(i)) == k::kPronounClass;
+  const bool adjectiveWished = n > 1 && classOf(c.codes(n - 1)) == k::kAttributeClass && !c.commaAfter(n - 1) &&
+                               !pronounToldOf;
   const bool letWish = toGod || lists::WishVerbs.has(verbStem) || (verbStem == kBeStem.view() && adjectiveWished);
   const bool wish = third && (!lists::LetWord.has(opening) || letWish) &&
                     (toGod || (!negated && (lists::WishVerbs.has(verbStem) || verbStem == kBeStem.view())));
