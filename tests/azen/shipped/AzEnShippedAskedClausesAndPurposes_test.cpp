@@ -155,5 +155,14 @@ TEST_F(ShippedAskedClausesAndPurposes, SayInARelativeOfAThingIsMention) {
   });
 }
 
+TEST_F(ShippedAskedClausesAndPurposes, NameBeforeAnOwnedNounWithKimiOwnsIt) {
+  expectTranslations({
+      {"Gülnar anası kimi gözəl mahnı oxuyur.", "Gulnar sings a beautiful song like her mother."},
+      {"Orxan atası kimi danışır.", "Orkhan speaks like his father."},
+      {"Sən atan kimi danışırsan.", "You speak like your father."},
+      {"Nigar anası ilə gəldi.", "Nigar came with her mother."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
