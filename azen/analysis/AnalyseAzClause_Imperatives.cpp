@@ -406,6 +406,31 @@ void firstPersonOrderOfANounHomonym(ClauseView& c) {
   }
 }
 
+void infinitiveOfAWantedRelative(ClauseView& c) {
+  bool joined = false;
+  for (int i = 2; i <= c.n(); ++i) {
+    if (!c.codes(i).starts_with(k::kParticiple070) || c.codes(i).size() <= k::kParticiple070.size() ||
+        !lists::WantStem.has(AzEnLowerCase(c.stem(i))) || c.codes(i - 1) != k::kVerbNoun036 || c.commaAfter(i - 1))
+      continue;
+    std::u16string verb = kit::withoutStars(c.en(i - 1));
+    if (const std::size_t mark = verb.find(u" ["); mark != std::u16string::npos) verb.erase(mark);
+    if (verb.starts_with(u"to ")) verb.erase(0, 3);
+    std::u16string want = c.en(i);
+    const std::size_t blank = want.find(u' ');
+    const std::u16string head = want.substr(0, blank);
+    if (verb.empty() || head.empty()) continue;
+    // Saying to someone is telling ("ona demək istədiyim" which I wanted to tell him).
+    if (verb == u"say" && i > 2 && c.codes(i - 2).ends_with(k::kCase003)) verb = u"tell";
+    // The infinitive's own object mark goes with it ("tell [4H]").
+    std::u16string rest = c.en(i - 1).find(u"[4H]") != std::u16string::npos ? u" [4H]" : u"";
+    c.setEn(i, head + u" to " + verb + rest);
+    c.setWord(i, c.word(i - 1) + " " + c.word(i));
+    c.clear(i - 1);
+    joined = true;
+  }
+  if (joined) c.compact();
+}
+
 void letOrders(ClauseView& c) {
   firstPersonOrdersBeforeComma(c);
   const int n = c.n();

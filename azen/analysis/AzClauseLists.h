@@ -757,6 +757,10 @@ inline constexpr WordList SayStem{kSayStemText.view(), Match::Whole};
 inline constexpr vrn::AzForm kSaidThingNounsText(
     " söz xəbər hekayə cümlə şey fikir zarafat yalan həqiqət ad nağıl mahnı şeir sual cavab ");
 inline constexpr WordList SaidThingNouns{kSaidThingNounsText.view(), Match::Whole};
+// "istə" (want) as the participle of a relative clause takes the infinitive before it
+// ("almaq istədiyin kitab" the book which you wanted to buy).
+inline constexpr vrn::AzForm kWantStemText(" istə ");
+inline constexpr WordList WantStem{kWantStemText.view(), Match::Whole};
 // The infinitive endings a stem is probed with, to find whether it is a verb too.
 inline constexpr vrn::AzForm kInfinitiveBackEnding("maq");
 inline constexpr vrn::AzForm kInfinitiveFrontEnding("mək");

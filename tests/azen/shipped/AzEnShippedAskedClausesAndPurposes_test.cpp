@@ -164,5 +164,14 @@ TEST_F(ShippedAskedClausesAndPurposes, NameBeforeAnOwnedNounWithKimiOwnsIt) {
   });
 }
 
+TEST_F(ShippedAskedClausesAndPurposes, InfinitiveBeforeAWantedRelative) {
+  expectTranslations({
+      {"Mənim almaq istədiyim maşın bahadır.", "The car which I wanted to buy is expensive."},
+      {"Sənin görmək istədiyin adam gəldi.", "The man who you wanted to see came."},
+      {"Oxumaq istədiyi kitab budur.", "It is this book which he wanted to read."},
+      {"Ona demək istədiyim söz budur.", "It is this word which I wanted to tell him."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
