@@ -176,6 +176,12 @@ inline constexpr std::string_view kNegatedThirdPersonPluralOrder = "001037031004
 // The first person's order negated ("getməyək" let's not go, "getməyim" let me not go).
 inline constexpr std::string_view kNegatedFirstPersonOrder = "001037030";
 inline constexpr std::string_view kNegatedFirstPersonSingularOrder = "001037030041";
+// The optative of "you" ("gələsən", "gecikməyəsiniz"), most often after a "ki" of
+// purpose: so that you come, so that you are not late.
+inline constexpr std::string_view kSecondPersonOptative = "001030042";
+inline constexpr std::string_view kSecondPersonPluralOptative = "001030045";
+inline constexpr std::string_view kNegatedSecondPersonOptative = "001037030042";
+inline constexpr std::string_view kNegatedSecondPersonPluralOptative = "001037030045";
 inline constexpr std::string_view kVerb036079032 = "001036079032";
 // Starts of code strings that WordClass treats as nominal.
 inline constexpr std::string_view kVerbNoun036 = "001036";

@@ -423,6 +423,8 @@ inline constexpr vrn::AzForm kClauseParticleWord("isə");
 inline constexpr vrn::AzForm kLinkWords4(" kimi tək təki sayaq ");
 // "between": two names joined by "with" before it become "between A and B".
 inline constexpr vrn::AzForm kBetweenWord("arasında");
+// "kimi" (like) after a noun: "Gülnar anası kimi" like her mother.
+inline constexpr vrn::AzForm kLikeWord("kimi");
 inline constexpr vrn::AzForm kWithWord(" ilə");
 inline constexpr vrn::AzForm kWithEndings(" la lə ");
 // "kind, sort", whose English is the fixed text the noun-group rule tests.

@@ -49,6 +49,8 @@ constexpr Step kLexicalPasses[] = {
     {"female surnames", passes::femaleSurnames},
     {"names in a vowel", passes::namesInAVowel},
     {"the past of a shorter verb after its object", passes::pastOfAShorterVerbAfterAnObject},
+    {"an order of I spelt like a noun with my", passes::firstPersonOrderOfANounHomonym},
+    {"the infinitive of a wanted relative", passes::infinitiveOfAWantedRelative},
     {"a bare verb opening a nominal clause", passes::bareVerbOpeningANominalClause},
     {"a bare verb before a verb or existence", passes::bareVerbBeforeAVerbOrExistence},
     // Before the comparison reads an ablative before an adjective as "than".

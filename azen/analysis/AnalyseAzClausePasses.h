@@ -86,6 +86,12 @@ void mayBeThatOptative(ClauseView& c);
 void eventsWithBe(ClauseView& c);
 void infinitivesForANoun(ClauseView& c);
 void mostOf(ClauseView& c);
+// "qatara çatım" (that I catch the train): a noun with "my" closing a clause after a
+// word in a case, with no verb, whose stem is a verb too, is that verb's order of "I".
+void firstPersonOrderOfANounHomonym(ClauseView& c);
+// "Almaq istədiyin kitab" (the book which you wanted to buy): an infinitive right before
+// the -dığı participle of "istə" goes into its English, one slot.
+void infinitiveOfAWantedRelative(ClauseView& c);
 void letOrders(ClauseView& c);
 
 // ---- lexical passes ----

@@ -57,7 +57,12 @@ void tenAfterHourWord(ClauseView& c) {
   kit::walk(2, c.n(), [&](int i) {
     // The half word may stand between ("saat yarım onda" at half past nine).
     const int clock = i > 2 && lists::HalfBeforeHour.has(Cp1251LowerCase(c.word(i - 1))) ? i - 2 : i - 1;
-    if (!lists::ClockWord.has(Cp1251LowerCase(c.word(clock)))) return false;
+    // So is "ondan" opening a span that a later hour closes ("ondan (axşam) altıya qədər").
+    const std::string next = Cp1251LowerCase(c.word(i + 1));
+    const int to = lists::MorningWords.has(next) || lists::EveningWords.has(next) ? i + 2 : i + 1;
+    const bool spanOpening = c.codes(to) == codes::kNumberDative &&
+                             lists::SpanEndWords.has(Cp1251LowerCase(c.word(to + 1)));
+    if (!spanOpening && !lists::ClockWord.has(Cp1251LowerCase(c.word(clock)))) return false;
     if (classOf(c.codes(i)) != codes::kPronounClass) return false;
     if (!lists::TenWithCase.has(Cp1251LowerCase(c.word(i)))) return false;
     c.setCodes(i, std::string(codes::kNumberClass) + std::string(kit::tailAfter(c.codes(i), 3)));

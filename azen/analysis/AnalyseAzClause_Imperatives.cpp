@@ -354,10 +354,88 @@ void firstPersonOrdersBeforeComma(ClauseView& c) {
 
 }  // namespace
 
+// The optative of "you" that closes the clause ("ki, gecikməyəsən" so that you are not
+// late): "you" and the verb's base form, "do not" before a negated one ("are not" of
+// "be"); the pronoun written before it goes.
+bool secondPersonOptative(ClauseView& c) {
+  const int n = c.n();
+  const std::string& codes = c.codes(n);
+  const bool negated = codes == k::kNegatedSecondPersonOptative || codes == k::kNegatedSecondPersonPluralOptative;
+  if (!negated && codes != k::kSecondPersonOptative && codes != k::kSecondPersonPluralOptative) return false;
+  std::u16string verb = kit::withoutStars(c.en(n));
+  if (const std::size_t mark = verb.find(u" ["); mark != std::u16string::npos) verb.erase(mark);
+  static constexpr std::u16string_view kBe = u"be ";
+  if (verb.starts_with(kBe))
+    verb = (negated ? u"are not " : u"are ") + verb.substr(kBe.size());
+  else if (negated)
+    verb = u"do not " + verb;
+  c.setEn(n, u"you " + verb);
+  c.setCodes(n, k::kVerbClass);
+  c.setSuffixCodes(n, {});
+  bool cleared = false;
+  for (int i = 1; i < n; ++i)
+    if (classOf(c.codes(i)) == k::kPronounClass && c.en(i) == u"you" &&
+        kit::suffixCodesAllIn(c.codes(i), k::kNominativeTailCodes)) {
+      c.clear(i);
+      cleared = true;
+    }
+  if (cleared) c.compact();
+  return true;
+}
+
+// "qatara çatım" (that I catch the train): a noun with "my" that closes a clause after
+// a word in a case, with no verb in the clause, whose stem is a verb too, is that
+// verb's order of "I" ("çat" crack and reach). The probe is the stem's infinitive.
+void firstPersonOrderOfANounHomonym(ClauseView& c) {
+  const int n = c.n();
+  if (n < 2 || c.codes(n) != k::kNoun086 || c.commaAfter(n - 1)) return;
+  const std::string& before = c.codes(n - 1);
+  if (before.size() != 6 || !kit::inList(k::kCasesAfterSubjectPronoun, before.substr(3)) ||
+      before.ends_with(k::kGenitive))
+    return;
+  for (int i = 1; i < n; ++i)
+    if (classOf(c.codes(i)) == k::kVerbClass) return;
+  for (const std::string_view ending : {lists::kInfinitiveBackEnding.view(), lists::kInfinitiveFrontEnding.view()}) {
+    const kit::WordReading r = kit::probeWord(c.stem(n) + std::string(ending));
+    if (!r.found() || r.stemClass != k::kVerbClass || r.english.empty()) continue;
+    const std::string word = c.word(n);
+    kit::putReading(c, n, r);
+    c.setWord(n, word);
+    c.setCodes(n, k::kFirstPersonSingularOrder);
+    return;
+  }
+}
+
+void infinitiveOfAWantedRelative(ClauseView& c) {
+  bool joined = false;
+  for (int i = 2; i <= c.n(); ++i) {
+    if (!c.codes(i).starts_with(k::kParticiple070) || c.codes(i).size() <= k::kParticiple070.size() ||
+        !lists::WantStem.has(AzEnLowerCase(c.stem(i))) || c.codes(i - 1) != k::kVerbNoun036 || c.commaAfter(i - 1))
+      continue;
+    std::u16string verb = kit::withoutStars(c.en(i - 1));
+    if (const std::size_t mark = verb.find(u" ["); mark != std::u16string::npos) verb.erase(mark);
+    if (verb.starts_with(u"to ")) verb.erase(0, 3);
+    std::u16string want = c.en(i);
+    const std::size_t blank = want.find(u' ');
+    const std::u16string head = want.substr(0, blank);
+    if (verb.empty() || head.empty()) continue;
+    // Saying to someone is telling ("ona demək istədiyim" which I wanted to tell him).
+    if (verb == u"say" && i > 2 && c.codes(i - 2).ends_with(k::kCase003)) verb = u"tell";
+    // The infinitive's own object mark goes with it ("tell [4H]").
+    std::u16string rest = c.en(i - 1).find(u"[4H]") != std::u16string::npos ? u" [4H]" : u"";
+    c.setEn(i, head + u" to " + verb + rest);
+    c.setWord(i, c.word(i - 1) + " " + c.word(i));
+    c.clear(i - 1);
+    joined = true;
+  }
+  if (joined) c.compact();
+}
+
 void letOrders(ClauseView& c) {
   firstPersonOrdersBeforeComma(c);
   const int n = c.n();
   if (n < 1) return;
+  if (secondPersonOptative(c)) return;
   const std::string& codes = c.codes(n);
   const bool firstNegated =
       codes == k::kNegatedFirstPersonOrder || codes == k::kNegatedFirstPersonSingularOrder;
@@ -381,7 +459,17 @@ void letOrders(ClauseView& c) {
   for (int i = 1; third && i < n; ++i)
     toGod = toGod || (lists::WishGranters.has(AzEnLowerCase(c.word(i))) &&
                       kit::suffixCodesAllIn(c.codes(i), k::kNominativeTailCodes));
-  const bool wish = third && !lists::LetWord.has(opening) &&
+  // With "qoy" an order to God, "keçsin" and "olsun" after an adjective wish too ("Qoy
+  // səfəriniz uğurlu olsun!" May your trip be successful); "qoy" with any other order
+  // lets ("Qoy uşaqlar oynasın." Let the children play; "Qoy o evdə olsun." Let him be at
+  // home), and so does "olsun" of a pronoun.
+  // A pronoun told of keeps "let" ("Qoy o xoşbəxt olsun." Let him be happy).
+  bool pronounToldOf = false;
+  for (int i = 1; i < n; ++i) pronounToldOf = pronounToldOf || classOf(c.codes(i)) == k::kPronounClass;
+  const bool adjectiveWished = n > 1 && classOf(c.codes(n - 1)) == k::kAttributeClass && !c.commaAfter(n - 1) &&
+                               !pronounToldOf;
+  const bool letWish = toGod || lists::WishVerbs.has(verbStem) || (verbStem == kBeStem.view() && adjectiveWished);
+  const bool wish = third && (!lists::LetWord.has(opening) || letWish) &&
                     (toGod || (!negated && (lists::WishVerbs.has(verbStem) || verbStem == kBeStem.view())));
   if (n > 1 && ((first && lists::ComeOnWords.has(opening)) || lists::LetWord.has(opening))) {
     c.clear(1);

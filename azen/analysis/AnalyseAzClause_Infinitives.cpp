@@ -464,12 +464,21 @@ void infinitiveSubject(ClauseView& c) {
 
 // "Dil öyrənmək üçün hər gün məşq etmək lazımdır." (It is necessary to train every day to
 // learn a language): a bare noun opening the clause right before an infinitive of
-// purpose is that infinitive's own object, where another infinitive or a predicate of
-// necessity is the clause's deed; the two become one slot ("to learn a language"), so
+// purpose is that infinitive's own object, where another infinitive, a predicate of
+// necessity or another bare noun (the object of the clause's verb) follows; the two become one slot ("to learn a language"), so
 // that the later steps do not take the noun for the object of the other deed.
 void purposeWithItsObject(ClauseView& c) {
   const int n = c.n();
   int i = 1;
+  // The subject may open the clause before it: a personal pronoun, or a noun with a
+  // person ending of its own ("Anam paltar tikmək üçün parça aldı.").
+  const auto subjectLike = [&](int k) {
+    return c.punct(k).empty() && !c.commaAfter(k) &&
+           (c.codes(k) == codes::kPronounClass || c.codes(k) == codes::kPronounPlural ||
+            (c.codes(k).starts_with(codes::kNounClass) && c.codes(k).size() == 6 &&
+             kit::inList(codes::kNounPossessiveCodes, c.codes(k).substr(3))));
+  };
+  if (i < n && subjectLike(i)) ++i;
   while (i < n && kit::inList(codes::kAdverbClasses, c.codes(i)) && c.punct(i).empty()) ++i;
   const int v = i + 1;
   if (v + 1 > n || c.codes(i) != codes::kNounClass || !c.punct(i).empty() || c.commaAfter(i) ||
@@ -478,6 +487,9 @@ void purposeWithItsObject(ClauseView& c) {
     return;
   bool otherDeed = false;
   for (int j = v + 2; j <= n; ++j) otherDeed = otherDeed || isInfinitive(c.codes(j));
+  // So is a bare noun after "üçün": the object of the clause's own verb ("Mənzil almaq
+  // üçün pul yığırıq." We are saving money to buy a flat).
+  if (v + 2 <= n && c.codes(v + 2) == codes::kNounClass && c.punct(v + 1).empty()) otherDeed = true;
   if (!otherDeed) return;
   std::u16string verb = c.en(v);
   const std::size_t mark = verb.find(u" [");

@@ -465,8 +465,19 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
         lists::OngoingAtAPlaceStems.has(AzEnLowerCase(c.stem(i))))
       tensed = {Participle::Doing, form.negated, {}};
     const bool third = singular && subject != u"I";
-    clause = std::u16string(relative) + subject + u" " +
-             relativeVerb(c, i, tensed, tensed.kind == Participle::Doing ? third : singular);
+    std::u16string verb = relativeVerb(c, i, tensed, tensed.kind == Participle::Doing ? third : singular);
+    // A thing said of that is not itself words is mentioned ("Sənin dediyin kitabı aldım."
+    // I bought the book which you mentioned).
+    if (lists::SayStem.has(AzEnLowerCase(c.stem(i))) && others.empty() && !person &&
+        !lists::SaidThingNouns.has(AzEnLowerCase(c.stem(head)))) {
+      for (const auto& [said, mentioned] : {std::pair<std::u16string_view, std::u16string_view>{u"said", u"mentioned"},
+                                            {u"says", u"mentions"}, {u"say", u"mention"}})
+        if (verb.ends_with(said) && (verb.size() == said.size() || verb[verb.size() - said.size() - 1] == u' ')) {
+          verb = verb.substr(0, verb.size() - said.size()) + std::u16string(mentioned);
+          break;
+        }
+    }
+    clause = std::u16string(relative) + subject + u" " + verb;
   } else if (const Owned owned = phraseNoun > 0 ? Owned{} : ownedSubjectBefore(c, i, first); owned.slot > 0) {
     // "Qapısı bağlanan otaq" the room whose door closes, "atası həkim olan uşaq" the
     // child whose father is a doctor: the possessed noun is the clause's subject.

@@ -107,10 +107,14 @@ std::string withoutNegation(const std::string& code) {
   return std::string(codes::kVerbClass) + std::string(rest.substr(codes::kCode037.size()));
 }
 
-// The code the sentence's split gave the word (empty when it left the converb's own).
+// The code the sentence's split gave the word (empty when it left the converb's own);
+// the bare order's when the converb took the order that ends the sentence ("Bazara
+// gedib meyvə al." Go to the market and buy fruit).
 std::string sentenceCodeOf(const std::string& word) {
   for (int j = 1; j <= SentenceWordCount; ++j)
-    if (SentenceWords[j] == word) return finiteVerbCode(SentenceCodes[j]) ? SentenceCodes[j] : std::string();
+    if (SentenceWords[j] == word)
+      return finiteVerbCode(SentenceCodes[j]) || SentenceCodes[j] == codes::kVerbClass ? SentenceCodes[j]
+                                                                                         : std::string();
   return {};
 }
 

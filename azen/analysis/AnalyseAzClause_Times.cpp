@@ -382,20 +382,26 @@ bool hourOfDayPartWithoutHourWord(ClauseView& c, const lists::WordList& parts,
   });
 }
 
-// A span of hours: an hour in the ablative and one in the dative with "qədər" ("saat
-// 10-dan 6-ya qədər"): "from 10 to 6". The hour word before it or a verb after it
-// tells the numbers are hours, not counts of a noun.
+// A span of hours: an hour in the ablative and one in the dative with "qədər" or
+// "kimi" ("saat 10-dan 6-ya qədər"): "from 10 to 6". The hour word before it or a verb
+// after it tells the numbers are hours, not counts of a noun.
 bool hourSpan(ClauseView& c) {
   return kit::walk(1, c.n() - 2, [&](int i) {
     if (c.codes(i) != std::string(codes::kNumberClass) + std::string(codes::kCase005)) return false;
-    if (c.codes(i + 1) != codes::kNumberDative || !lists::ApproxWord.has(Cp1251LowerCase(c.word(i + 2))))
+    if (c.codes(i + 1) != codes::kNumberDative || !lists::SpanEndWords.has(Cp1251LowerCase(c.word(i + 2))))
       return false;
     const int end = i + 2;
     const bool clock = i > 1 && isClockWord(c, i - 1);
-    if (!clock && (end == c.n() || classOf(c.codes(end + 1)) != codes::kVerbClass)) return false;
-    c.setEn(end, u"from " + c.en(i) + u" to " + c.en(i + 1));
-    c.setCodes(end, codes::kFoldedDateOrTime);
-    for (int k = clock ? i - 1 : i; k < end; ++k) c.clear(k);
+    // "ondan" read as the hour is one already ("ondan beşə qədər").
+    const bool ten = lists::TenWithCase.has(Cp1251LowerCase(c.word(i)));
+    if (!clock && !ten && (end == c.n() || classOf(c.codes(end + 1)) != codes::kVerbClass)) return false;
+    // "kimi" goes with the span, so that no rule of "kimi" (like) reads it after a noun.
+    const bool like = !lists::ApproxWord.has(Cp1251LowerCase(c.word(end)));
+    const int at = like ? i + 1 : end;
+    c.setEn(at, u"from " + c.en(i) + u" to " + c.en(i + 1));
+    c.setCodes(at, codes::kFoldedDateOrTime);
+    if (like) c.clear(end);
+    for (int k = clock ? i - 1 : i; k < at; ++k) c.clear(k);
     return true;
   });
 }
@@ -489,13 +495,56 @@ bool minutesAsAdverbial(ClauseView& c) {
   });
 }
 
+// The suffix of the part of the day named by the word at `at` for the hour at `hour`
+// ("in the morning", "p.m."), empty when that word names none.
+std::u16string dayPartOf(const ClauseView& c, int at, int hour) {
+  if (at < 1) return {};
+  const std::string w = Cp1251LowerCase(c.word(at));
+  if (lists::MorningWords.has(w)) return std::u16string(suffixFor(c, at, hour, kMorningSuffix));
+  if (lists::EveningWords.has(w)) return std::u16string(suffixFor(c, at, hour, kEveningSuffix));
+  return {};
+}
+
+// A span of hours with the part of the day of either end ("səhər saat ondan axşam
+// altıya qədər", "saat 9-dan axşam 6-ya kimi"): "from ten in the morning until six in
+// the evening". Each end: the part of the day, the hour word (either may be left out)
+// and the hour, the first in the ablative, the second in the dative before "qədər" or
+// "kimi".
+bool hourSpanOfDayParts(ClauseView& c) {
+  return kit::walk(1, c.n() - 2, [&](int i) {
+    if (c.codes(i) != std::string(codes::kNumberClass) + std::string(codes::kCase005)) return false;
+    int first = i;
+    const bool firstClock = i > 1 && isClockWord(c, i - 1);
+    if (firstClock) --first;
+    const std::u16string firstPart = dayPartOf(c, first - 1, i);
+    if (!firstPart.empty()) --first;
+    int k = i + 1;
+    const int secondPartAt = k;
+    const bool secondPart = !dayPartOf(c, k, k + 1).empty() || !dayPartOf(c, k, k + 2).empty();
+    if (secondPart) ++k;
+    const bool secondClock = isClockWord(c, k);
+    if (secondClock) ++k;
+    if (c.codes(k) != codes::kNumberDative || !lists::SpanEndWords.has(Cp1251LowerCase(c.word(k + 1))))
+      return false;
+    const std::u16string lastPart = secondPart ? dayPartOf(c, secondPartAt, k) : std::u16string();
+    if (firstPart.empty() && lastPart.empty()) return false;
+    const int end = k + 1;
+    c.setEn(k, u"from " + c.en(i) + firstPart + u" until " + c.en(k) + lastPart);
+    c.setCodes(k, codes::kFoldedDateOrTime);
+    c.clear(end);
+    for (int m = first; m < k; ++m) c.clear(m);
+    return true;
+  });
+}
+
 bool foldTimeRules(ClauseView& c) {
   if (hourAsPredicate(c) || minutesAsPredicate(c) || minutesToShort(c) || minutesAsAdverbial(c)) return true;
   spelledTenAsHour(c);
   const bool past = minutesPastOrTo(c, lists::MinutesPastStem, true);
   const bool to = minutesPastOrTo(c, lists::MinutesToStem, false);
   if (past || to) return true;
-  return halfBeforeHour(c) || halfPast(c) || dayPartHour(c, kEvening) || dayPartHour(c, kMorning) ||
+  return halfBeforeHour(c) || halfPast(c) || hourSpanOfDayParts(c) || dayPartHour(c, kEvening) ||
+         dayPartHour(c, kMorning) ||
          hourOfDayPart(c, lists::EveningHourPhrases, kEveningSuffix, false) ||
          hourOfDayPart(c, lists::MorningHourPhrases, kMorningSuffix, true) ||
          // After the parts of the day, which say "is 7 a.m." of their own hour.

@@ -1387,8 +1387,51 @@ bool veryBeforeStateAdjective(ClauseView& c, int i, int v) {
 
 }  // namespace
 
+namespace {
+
+// "belə"/"elə" right before what it measures: an adjective or its predicate ("O belə
+// yorğundur." He is so tired), a state said by a verb ("niyə belə gecikir" why he is so
+// late: the state after the verb's adverb slot), a bare mass noun ("elə pul xərclədin"
+// spent so much money). True when it went into that word.
+bool soBeforeADegree(ClauseView& c, int i) {
+  if (!lists::SoDegreeWords.has(AzEnLowerCase(c.word(i))) || c.commaAfter(i) || i >= c.n()) return false;
+  const int w = i + 1;
+  const std::string_view cls = classOf(c.codes(w));
+  std::u16string english = c.en(w);
+  if (cls == k::kAttributeClass) {
+    english = u"so " + english;
+  } else if (cls == k::kNounClass && c.codes(w) == k::kNounClass &&
+             c.flag(w, k::kArticleFlagDigit) == k::kMassNounDigit && classOf(c.codes(w + 1)) == k::kVerbClass) {
+    english = u"so much " + kit::withoutStars(english);
+  } else if (cls == k::kVerbClass) {
+    // The state after the verb's adverb slot, or after "be" or "get" of its base form.
+    std::size_t from = std::u16string::npos;
+    for (const std::u16string_view slot : {u"zrf ", u"be* ", u"get* "}) {
+      const std::size_t at = english.find(slot);
+      if (at == std::u16string::npos || (slot != u"zrf " && at != 0)) continue;
+      from = at + slot.size();
+      break;
+    }
+    if (from == std::u16string::npos) return false;
+    const std::size_t end = std::min(english.find(u' ', from), english.size());
+    const std::u16string state = english.substr(from, end - from);
+    // An inflected verb carries its star; a state ("late", "tired") none.
+    if (state.empty() || state.find(u'*') != std::u16string::npos || state.find(u'[') != std::u16string::npos)
+      return false;
+    english.insert(from, u"so ");
+  } else {
+    return false;
+  }
+  c.setEn(w, english);
+  c.clear(i);
+  return true;
+}
+
+}  // namespace
+
 void degreeBeforeVerb(ClauseView& c) {
   bool cleared = false;
+  for (int i = 1; i < c.n(); ++i) cleared = soBeforeADegree(c, i) || cleared;
   // After a pronoun's ablative (with "daha" or without) the degree word compares:
   // "ondan (daha) çox işləyirik" we work more than him.
   const auto compared = [&](int k) {
@@ -1397,6 +1440,17 @@ void degreeBeforeVerb(ClauseView& c) {
   };
   for (int i = 1; i < c.n(); ++i) {
     if (c.commaAfter(i)) continue;
+    // "bir az" right before a bare mass noun that a verb follows is "some" of it ("Bir
+    // az meyvə al." Buy some fruit; "bir az çörək aldım" I bought some bread).
+    if (lists::LittleWords.has(AzEnLowerCase(c.word(i))) && i + 1 < c.n() && c.codes(i + 1) == k::kNounClass &&
+        !c.commaAfter(i + 1) && c.flag(i + 1, k::kArticleFlagDigit) == k::kMassNounDigit &&
+        classOf(c.codes(i + 2)) == k::kVerbClass) {
+      c.setEn(i + 1, u"some " + kit::withoutStars(c.en(i + 1)));
+      c.setWord(i + 1, c.word(i) + " " + c.word(i + 1));
+      c.clear(i);
+      cleared = true;
+      continue;
+    }
     if (lists::ManyQuantityWord.has(AzEnLowerCase(c.word(i))) &&
         (compared(i - 1) || (i > 2 && lists::ComparisonWords.has(AzEnLowerCase(c.word(i - 1))) && compared(i - 2))))
       continue;

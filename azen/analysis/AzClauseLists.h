@@ -746,6 +746,28 @@ inline constexpr vrn::AzForm kForwardJoinWordsText(" təxminən təqribən ");
 inline constexpr vrn::AzForm kForwardJoinLetterText(" ə ");
 
 inline constexpr WordList ApproxWord{kApproxWordText.view(), Match::Equal};
+// "belə", "elə" (also the rewrites of "bu qədər", "o qədər") before an adjective, a
+// state or a noun: "so" ("belə yorğundur" is so tired, "elə pul" so much money).
+inline constexpr vrn::AzForm kSoDegreeWordsText(" belə elə ");
+inline constexpr WordList SoDegreeWords{kSoDegreeWordsText.view(), Match::Whole};
+// "de" (say) in a relative clause of a thing is mention ("Sənin dediyin kitab" the book
+// you mentioned); the things that are said keep "said" ("onun dediyi sözlər").
+inline constexpr vrn::AzForm kSayStemText(" de ");
+inline constexpr WordList SayStem{kSayStemText.view(), Match::Whole};
+inline constexpr vrn::AzForm kSaidThingNounsText(
+    " söz xəbər hekayə cümlə şey fikir zarafat yalan həqiqət ad nağıl mahnı şeir sual cavab ");
+inline constexpr WordList SaidThingNouns{kSaidThingNounsText.view(), Match::Whole};
+// "istə" (want) as the participle of a relative clause takes the infinitive before it
+// ("almaq istədiyin kitab" the book which you wanted to buy).
+inline constexpr vrn::AzForm kWantStemText(" istə ");
+inline constexpr WordList WantStem{kWantStemText.view(), Match::Whole};
+// The infinitive endings a stem is probed with, to find whether it is a verb too.
+inline constexpr vrn::AzForm kInfinitiveBackEnding("maq");
+inline constexpr vrn::AzForm kInfinitiveFrontEnding("mək");
+// The postpositions that close a span after its dative ("doqquzdan beşə qədər", "ikidən
+// dördə kimi" from ... to).
+inline constexpr vrn::AzForm kSpanEndWordsText(" qədər kimi dək ");
+inline constexpr WordList SpanEndWords{kSpanEndWordsText.view(), Match::Whole};
 // The postposition of purpose and of the one missed ("sənin üçün darıxıram" I miss you).
 inline constexpr vrn::AzForm kForPostpositionText(" üçün ");
 inline constexpr WordList ForPostposition{kForPostpositionText.view(), Match::Equal};

@@ -1789,7 +1789,8 @@ void questionAfterComma(std::string& text) {
 }
 
 // "Nigar anası ilə gəldi." (Nigar came with her mother): a first name opening the
-// sentence before a noun of the third person's possessive and "ilə" is the subject and
+// sentence before a noun of the third person's possessive and "ilə" or "kimi" ("Gülnar
+// anası kimi oxuyur." Gulnar sings like her mother) is the subject and
 // the owner, not the first half of a compound ("Nigar mother"). The owner is said with
 // "öz", which the clause analysis reads as the subject's own; the finished English
 // drops the "own" that only this rewrite asked for (`State.OwnerOfCompany`).
@@ -1798,7 +1799,9 @@ void nameBeforeCompany(std::string& text) {
   const std::vector<WordSpan> found = wordsOf(text);
   std::vector<std::string> w;
   if (found.size() < 4 || !utf8WordsOf(text, found, w)) return;
-  if (w[2] != vrn::azToUtf8(azen::words::kWithWord.view().substr(1))) return;
+  if (w[2] != vrn::azToUtf8(azen::words::kWithWord.view().substr(1)) &&
+      w[2] != vrn::azToUtf8(azen::words::kLikeWord.view()))
+    return;
   if (w[0].find_first_of(",;:\"()") != std::string::npos || w[1].find_first_of(",;:\"()") != std::string::npos)
     return;
   // The sentence's first letter is small while the rewrites run: the name is found by

@@ -383,6 +383,8 @@ void theMoreTheMore(std::u16string& english) {
   english = u"The more " + condition + u", the more " + main;
 }
 
+void personIsFree(std::u16string& english);
+
 std::u16string finishEnglish(std::u16string english, const std::u16string& source) {
   const int sourceRepeats = azen::CountRepetitions(source);
   english = vrn::Trim(english);
@@ -402,6 +404,20 @@ std::u16string finishEnglish(std::u16string english, const std::u16string& sourc
   settleBe(english);
   orderBeforeAsSoonAs(english);
   theMoreTheMore(english);
+  personIsFree(english);
+  // An order after "please" keeps its "do not be" ("Xahiş edirəm, gecikmə." Please, do
+  // not be late), which the repairs of agreement read as a statement's "are not".
+  for (const std::u16string_view please : {u"Please are not ", u"Please, are not ", u"please are not ",
+                                            u"please, are not "}) {
+    const std::size_t at = english.find(please);
+    if (at != std::u16string::npos && (at == 0 || english[at - 1] == u' '))
+      english.replace(at + please.size() - 8, 8, u"do not be ");
+  }
+  // The one told is the object of "tell" ("Orxana de ki, gəlsin." Tell Orkhan to come).
+  for (const std::u16string_view tell : {u"tell to ", u"Tell to ", u"tells to ", u"told to "}) {
+    for (std::size_t at = english.find(tell); at != std::u16string::npos; at = english.find(tell, at + 1))
+      if (at == 0 || english[at - 1] == u' ') english.erase(at + tell.size() - 3, 3);
+  }
   return english;
 }
 
@@ -425,6 +441,14 @@ std::u16string firstWordOf(const std::u16string& text) {
 void dropSharedSubject(const std::u16string& previousEnglish, const std::u16string& clause,
                        std::u16string& translation) {
   static const std::u16string_view kPronouns[] = {u"i", u"we", u"you", u"he", u"she", u"they"};
+  // Two orders of "let's" share it ("Parka gedib gəzək." Let's go to the park and walk).
+  static constexpr std::u16string_view kLetUs = u"let's ";
+  const std::size_t from = translation.find_first_not_of(u' ');
+  if (from != std::u16string::npos && translation.compare(from, kLetUs.size(), kLetUs) == 0 &&
+      vrn::Trim(previousEnglish).starts_with(kLetUs)) {
+    translation.erase(from, kLetUs.size());
+    return;
+  }
   const std::u16string pronoun = firstWordOf(translation);
   if (std::find(std::begin(kPronouns), std::end(kPronouns), pronoun) == std::end(kPronouns)) return;
   const std::string written = azen::AzEnLowerCase(azen::NarrowView(firstWordOf(clause)));
@@ -908,6 +932,38 @@ bool purposeOfADeed(const std::u16string& previousEnglish, std::u16string& trans
   return true;
 }
 
+// "Tez get ki, gecikməyəsən." (Go quickly so that you are not late): a "ki" clause that
+// ends with the optative of "you" is the purpose of the deed before it.
+bool endsWithOptativeOfYou(const std::u16string& clause) {
+  std::string text = azen::NarrowView(vrn::Trim(clause));
+  while (!text.empty() && (text.back() == '.' || text.back() == '!' || text.back() == ',')) text.pop_back();
+  const std::size_t blank = text.rfind(' ');
+  const std::string last = blank == std::string::npos ? text : text.substr(blank + 1);
+  if (last.empty()) return false;
+  azen::TSoz w;
+  azen::AnalyseWord(last, w);
+  namespace k = azen::codes;
+  return w.codes == k::kSecondPersonOptative || w.codes == k::kSecondPersonPluralOptative ||
+         w.codes == k::kNegatedSecondPersonOptative || w.codes == k::kNegatedSecondPersonPluralOptative;
+}
+
+// "Xahiş edirəm ki, tez gələsən." (Please come early): after a request the optative of
+// "you" is what is asked, an order after "please" without its "you". True when
+// `translation` became that.
+bool requestAfterPlease(const std::u16string& previousEnglish, std::u16string& translation) {
+  std::u16string before = vrn::Trim(previousEnglish);
+  for (char16_t& ch : before)
+    if (ch >= u'A' && ch <= u'Z') ch = static_cast<char16_t>(ch + 32);
+  if (before != u"please" && before != u"i ask" && before != u"i request") return false;
+  std::u16string t = vrn::Trim(translation);
+  if (!t.starts_with(u"you ")) return false;
+  t.erase(0, 4);
+  if (t.starts_with(u"are not ")) t = u"do not be " + t.substr(8);
+  else if (t.starts_with(u"are ")) t = u"be " + t.substr(4);
+  translation = t;
+  return true;
+}
+
 // A clause whose "ki" clause the fragment runner kept inside its English ("said that
 // will come", "tell that Orkhan, let him come"): the rules of the clause after "ki",
 // in the order the clauses apart take them.
@@ -1015,6 +1071,109 @@ bool questionAfterAsk(const std::u16string& previousEnglish, std::u16string& tra
       break;
     }
   }
+  translation = asked;
+  return true;
+}
+
+// "Ondan soruş ki, sabah boşdur, ya yox." (Ask him whether he is free tomorrow or not):
+// a clause asked of a person (the one after "ask") that writes no subject of its own is
+// about that person: the "it" of its nominal predicate, or the "he" its verb gave it,
+// becomes the person's pronoun ("her" she, "them" they; a woman's word in the source
+// she; another one person he). A clause with a subject of its own keeps it ("Müəllimdən
+// soruşdum ki, imtahan sabahdır" whether the exam is tomorrow).
+void subjectOfAskedPerson(const std::u16string& previousEnglish, const std::u16string& previousClause,
+                          const std::u16string& clause, std::u16string& translation) {
+  const std::u16string before = u" " + vrn::Trim(previousEnglish) + u" ";
+  std::size_t after = std::u16string::npos;
+  for (const std::u16string_view ask : {u" ask ", u" asks ", u" asked ", u" Ask ", u" Asked "}) {
+    const std::size_t at = before.find(ask);
+    if (at != std::u16string::npos) {
+      after = at + ask.size();
+      break;
+    }
+  }
+  if (after == std::u16string::npos || after >= before.size()) return;
+  const std::u16string object = before.substr(after, before.find(u' ', after) - after);
+  const std::string written = azen::AzEnLowerCase(azen::NarrowView(firstWordOf(clause)));
+  if (azen::words::kPersonalPronouns.view().find(" " + written + " ") != std::string_view::npos) return;
+  const std::size_t at = translation.find_first_not_of(u' ');
+  if (at == std::u16string::npos) return;
+  std::u16string pronoun;
+  static constexpr std::u16string_view kObjectToSubject[][2] = {{u"him", u"he"}, {u"her", u"she"}};
+  for (const auto& pair : kObjectToSubject)
+    if (object == pair[0]) pronoun = pair[1];
+  if (pronoun.empty()) {
+    // A noun asked: a name or a person's word of one; a plural stays as it is.
+    if (object == u"them" || object == u"us" || object == u"me" || object == u"you") return;
+    if (object.ends_with(u"s") && !(object[0] >= u'A' && object[0] <= u'Z')) return;
+    static constexpr std::u16string_view kPlurals[] = {u"children", u"people", u"men", u"women"};
+    const std::size_t end = before.find_first_of(u" ,", after);
+    for (const std::u16string_view p : kPlurals)
+      if (before.find(u" " + std::u16string(p) + u" ", after - 1) < end + 1) return;
+    pronoun = u"he";
+    const std::string text = azen::NarrowView(previousClause);
+    for (std::size_t from = 0; from < text.size();) {
+      const std::size_t end2 = std::min(text.find(' ', from), text.size());
+      std::string w = text.substr(from, end2 - from);
+      from = end2 + 1;
+      while (!w.empty() && (w.back() == ',' || w.back() == '.')) w.pop_back();
+      if (w.empty()) continue;
+      azen::TSoz r;
+      azen::AnalyseWord(w, r);
+      const std::size_t digit = azen::codes::kPersonFlag2Digit - 1;
+      if (r.codes.starts_with(azen::codes::kNounClass) && r.flags2.size() > digit &&
+          r.flags2[digit] == azen::codes::kFemaleNounMark)
+        pronoun = u"she";
+    }
+  }
+  for (const std::u16string_view lead : {u"it ", u"he "}) {
+    if (translation.compare(at, lead.size(), lead) != 0) continue;
+    translation.replace(at, lead.size() - 1, pronoun);
+    return;
+  }
+}
+
+// "Mən sabah boşam." (I am free tomorrow): "boş" of a person is free, of a thing empty.
+// The person is a personal pronoun before the copula ("you are not empty", "are you
+// empty").
+void personIsFree(std::u16string& english) {
+  static constexpr std::u16string_view kPersons[] = {
+      u"I am ",    u"i am ",    u"you are ",  u"we are ",  u"he is ",   u"she is ",  u"they are ", u"am I ",
+      u"are you ", u"are we ",  u"is he ",    u"is she ",  u"are they ", u"I was ",   u"you were ", u"we were ",
+      u"he was ",  u"she was ", u"they were ", u"was he ", u"was she ", u"were you ", u"I will be ",
+      u"you will be ", u"he will be ", u"she will be ", u"we will be ", u"they will be "};
+  static constexpr std::u16string_view kEmpty = u"empty";
+  for (std::size_t at = english.find(kEmpty); at != std::u16string::npos; at = english.find(kEmpty, at + 1)) {
+    const std::size_t end = at + kEmpty.size();
+    if (end < english.size() && english[end] >= u'a' && english[end] <= u'z') continue;
+    std::size_t head = at;
+    if (head >= 4 && english.compare(head - 4, 4, u"not ") == 0) head -= 4;
+    bool person = false;
+    for (const std::u16string_view p : kPersons) {
+      if (head < p.size() || english.compare(head - p.size(), p.size(), p) != 0) continue;
+      const std::size_t start = head - p.size();
+      if (start > 0 && english[start - 1] != u' ' && english[start - 1] != u',') continue;
+      person = true;
+      break;
+    }
+    // "Are you empty": the opening word written with its capital.
+    if (!person)
+      for (const std::u16string_view p : {u"Are you ", u"Is he ", u"Is she ", u"Are we ", u"Are they ", u"He is ",
+                                          u"She is ", u"You are ", u"We are ", u"They are "})
+        if (head >= p.size() && english.compare(head - p.size(), p.size(), p) == 0 &&
+            (head == p.size() || english[head - p.size() - 1] == u' '))
+          person = true;
+    if (person) english.replace(at, kEmpty.size(), u"free");
+  }
+}
+
+// The indirect question asked of a person ("Anamdan soruş ki, nə vaxt gələcək." Ask my
+// mother when she will come): its subject first, then the question's order.
+bool askedOfAPerson(const std::u16string& previousEnglish, const std::u16string& previousClause,
+                    const std::u16string& clause, std::u16string& translation) {
+  std::u16string asked = translation;
+  subjectOfAskedPerson(previousEnglish, previousClause, clause, asked);
+  if (!questionAfterAsk(previousEnglish, asked)) return false;
   translation = asked;
   return true;
 }
@@ -1359,6 +1518,7 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     State.ClauseBeforeAnother = i != last;
     azen::TranslateAzEnFragment(State.AzEnSentence, translation);
     if (whether && !vrn::Trim(translation).empty()) {
+      if (i > 0) subjectOfAskedPerson(previousEnglish, State.SentenceClauses[i - 1], clause, translation);
       translation = u"whether " + vrn::Trim(translation) + u" or not";
       if (english.ends_with(u",")) english.pop_back();
       // "Bilmirəm ki, … ya yox": the "ki" says no "that" before "whether".
@@ -1379,11 +1539,13 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
                            State.ClauseSeparators[i - 1] == azen::kThatClauseSeparator && english.ends_with(that);
     if (afterThat &&
         (wishAfterWant(previousEnglish, translation) || infinitiveAfterDeciding(previousEnglish, translation) ||
-         questionAfterAsk(previousEnglish, translation) ||
+         askedOfAPerson(previousEnglish, State.SentenceClauses[i - 1], clause, translation) ||
          (ordered = orderAfterSaying(previousEnglish, clause, translation, told)))) {
       english.resize(english.size() - that.size());
       if (ordered) tellerOfOrder(english, told);
-    } else if (afterThat && purposeOfADeed(previousEnglish, translation)) {
+    } else if (afterThat && endsWithOptativeOfYou(clause) && requestAfterPlease(previousEnglish, translation)) {
+      english.resize(english.size() - that.size());
+    } else if (afterThat && (purposeOfADeed(previousEnglish, translation) || endsWithOptativeOfYou(clause))) {
       english.insert(english.size() - that.size(), u" so");
     }
     // What was said, asked or known in the past moves back its tense ("O dedi ki, sabah

@@ -205,6 +205,9 @@ namespace {
 bool closesPredicate(std::string_view code, std::string_view word) {
   using namespace azen;
   if (isPredicateKey(code) || endsWith(code, codes::kPredicateForm) || isCopulaPredicate(code)) return true;
+  // An order before "ki" closes its clause too ("Ondan soruş ki, ..." Ask him whether
+  // ...; "Tez gəlin ki, ..." Come quickly so that ...).
+  if (code == codes::kVerbClass || code == codes::kVerbWith008) return true;
   const std::string lower = AzEnLowerCase(word);
   if (startsWith(lower, words::kPredicateWord10.view())) return true;  // "deyiləm"
   return code == codes::kClass011 && contains(words::kCode011Words.view(), " " + lower + " ");
@@ -300,6 +303,16 @@ void insertWord(int at, std::string_view word, std::string_view code) {
 
 }  // namespace
 
+namespace {
+
+// The code of an order: the bare stem, the plural of "you", the first persons' "let".
+bool isOrderCode(std::string_view code) {
+  return code == azen::codes::kVerbClass || code == azen::codes::kVerbWith008 ||
+         code == azen::codes::kFirstPersonOrder;
+}
+
+}  // namespace
+
 void azen::MarkPredicates() {
   const int bound = SentenceWordCount - 1;  // fixed: insertions do not extend it
   for (int i = 1; i <= bound; ++i) {
@@ -326,6 +339,12 @@ void azen::MarkPredicates() {
     int predicate = 0;
     for (int j = i + 1; j <= SentenceWordCount && predicate == 0; ++j)
       if (isPredicateKey(SentenceCodes[j])) predicate = j;
+    // An order that ends the sentence is its predicate too ("Bazara gedib meyvə al." Go
+    // to the market and buy fruit; "Mağazaya gedib çörək alaq." Let's go to the shop and
+    // buy bread): the converb with a place of its own is an order of its own.
+    if (predicate == 0 && ownComplement && !IsQuestionEnd(State.SentenceEnd) &&
+        isOrderCode(SentenceCodes[SentenceWordCount]))
+      predicate = SentenceWordCount;
     if (predicate == 0) continue;
     std::string taken = SentenceCodes[predicate];
     if (vrn::Copy(taken, 4, 3) == codes::kCode057) taken = vrn::ReplaceAll(taken, codes::kCode057, "");
@@ -611,6 +630,12 @@ void azen::SplitIntoClauses() {
         SameEdgeCodes(SentenceCodes[i - 2], SentenceCodes[i]))
       marks.set(i - 2, false);
   }
+  // A converb that took the order of the sentence's end closes its clause at the "və"
+  // put after it ("Bazara gedib | və meyvə al").
+  for (int i = 1; i < count; ++i)
+    if (SentenceCodes[i + 1] == codes::kInsertedAnd && isOrderCode(SentenceCodes[i]) &&
+        endsWith(SentenceWords[i], kConverbLastLetter.view()))
+      marks.set(i, true);
   for (int i = 2; i <= count - 1; ++i)
     if (marks[i] && endsWith(SentenceCodes[i], codes::kClauseClosing) && isInsidePhrase(i))
       marks.set(i, false);

@@ -928,6 +928,9 @@ def verb_chains():
         chains.append((pre + ["sInlAr"], c + IMP_THIRD + PLURAL))
         chains.append((pre + ["(y)AK"], c + IMP_FIRST))
         chains.append((pre + ["(y)Im"], c + IMP_FIRST + PERSON["1s"]))
+        # The optative of "you", most often after a "ki" of purpose: gələsən, gecikməyəsiniz.
+        chains.append((pre + ["(y)AsAn"], c + IMP_FIRST + PERSON["2s"]))
+        chains.append((pre + ["(y)AsInIz"], c + IMP_FIRST + PERSON["2p"]))
         # The first persons ask with the question particle written on: açımmı, gedəkmi.
         chains.append((pre + ["(y)AK", "mI"], c + IMP_FIRST + QUESTION))
         chains.append((pre + ["(y)Im", "mI"], c + IMP_FIRST + PERSON["1s"] + QUESTION))
