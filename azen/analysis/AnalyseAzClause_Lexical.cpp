@@ -735,6 +735,30 @@ void takeEntryReading(ClauseView& c, const Candidate& cand, const std::string& t
   a.dictIndex.set(s, set);
 }
 
+// A compound noun entry ends in its head's -(s)ı ("sinif yoldaşı", "diş fırçası"), which
+// the endings of a person take the place of: the endings after the entry are read with
+// that -(s)ı as the head noun's own chain ("yoldaşıma" my + the dative, not the entry
+// and a verbal noun "ma"). A bare third person possessive left first is the compound's
+// mark and goes. Empty when the entry is no such compound or the chain reads nothing.
+std::string compoundHeadChain(const std::string& stem, int set, std::string_view rest) {
+  if (rest.empty() || stem.size() < 3 || stem.find(' ') == std::string::npos) return {};
+  const vrn::TCommonTable& t = *vrn::AzEnDictionarySets[static_cast<std::size_t>(set)].Main;
+  if (kit::classOf(t.FieldValue(3)) != codes::kNounClass) return {};
+  const std::string_view vowels = words::kVowelLetters.view();
+  if (words::kNarrowVowels.view().find(stem.back()) == std::string_view::npos) return {};
+  const char before = stem[stem.size() - 2];
+  std::string chain(1, stem.back());
+  if (before == words::kBufferS.view()[0] && vowels.find(stem[stem.size() - 3]) != std::string_view::npos)
+    chain.insert(chain.begin(), before);
+  else if (before == ' ' || vowels.find(before) != std::string_view::npos)
+    return {};
+  chain += rest;
+  std::string codes = kit::parseSuffixes(AzEnLowerCase(chain));
+  if (codes == codes::kNoParse) return {};
+  if (codes.starts_with(codes::kCode053)) codes.erase(0, codes::kCode053.size());
+  return codes;
+}
+
 // The entry's stem when the candidate is an entry whose last word is inflected:
 // set, stem and suffix codes; false when none is.
 bool findInflectedEntry(const std::string& text, const std::string& key, int& set,
@@ -747,6 +771,8 @@ bool findInflectedEntry(const std::string& text, const std::string& key, int& se
     const std::string_view rest = kit::tailAfter(text, stem.size());
     if (kit::wordServices().lookUp(stem, set, rest)) {
       suffixCodes = kit::parseSuffixes(rest);
+      const std::string own = compoundHeadChain(stem, set, rest);
+      if (!own.empty()) suffixCodes = own;
       return suffixCodes != codes::kNoParse;
     }
   }
@@ -776,6 +802,49 @@ bool possessedAdverbEntry(int set, const std::string& suffixCodes) {
   for (const std::string_view possessive :
        {codes::kCode086, codes::kCode087, codes::kCode044, codes::kCode098, codes::kCode053, codes::kCase074})
     if (first == possessive) return true;
+  return false;
+}
+
+// The singular spellings of a compound whose head is in the plural: the head takes
+// -lar/-lər before the compound's -(s)ı, which follows the plural as -ı/-i ("sinif
+// yoldaşlarım" is "sinif yoldaşı" + plural + my, "ad günlərimiz" "ad günü", "diş
+// fırçaları" "diş fırçası"). Each spelling puts one of the narrow vowels (and the "s"
+// after a vowel) where the plural stands; empty when the last word has no plural
+// before a narrow vowel.
+std::vector<std::string> singularsOfPluralCompound(const std::string& key) {
+  std::vector<std::string> out;
+  const std::size_t blank = key.rfind(' ');
+  if (blank == std::string::npos) return out;
+  const std::string_view vowels = words::kVowelLetters.view();
+  const std::string_view narrow = words::kNarrowVowels.view();
+  for (const std::string_view plural : {words::kPluralBack.view(), words::kPluralFront.view()}) {
+    const std::size_t p = key.rfind(plural);
+    // The head keeps two letters at least before its plural.
+    if (p == std::string::npos || p < blank + 3) continue;
+    const std::size_t after = p + plural.size();
+    if (after >= key.size() || narrow.find(key[after]) == std::string_view::npos) continue;
+    std::string head = key.substr(0, p);
+    if (vowels.find(head.back()) != std::string_view::npos) head += words::kBufferS.view();
+    for (const char v : narrow) out.push_back(head + v + key.substr(after + 1));
+  }
+  return out;
+}
+
+// The compound entry of a clause's words whose head is in the plural: set, stem and
+// suffix codes (the plural first); false when no noun entry reads them.
+bool findPluralCompound(const std::string& key, int& set, std::string& stem, std::string& suffixCodes) {
+  for (const std::string& singular : singularsOfPluralCompound(key)) {
+    if (kit::wordServices().lookUp(singular, set, "")) {
+      stem = singular;
+      suffixCodes.clear();
+    } else if (!findInflectedEntry(singular, singular, set, stem, suffixCodes)) {
+      continue;
+    }
+    const vrn::TCommonTable& t = *vrn::AzEnDictionarySets[static_cast<std::size_t>(set)].Main;
+    if (kit::classOf(t.FieldValue(3)) != codes::kNounClass) continue;
+    suffixCodes = std::string(codes::kPlural) + suffixCodes;
+    return true;
+  }
   return false;
 }
 
@@ -813,6 +882,10 @@ void azen::passes::multiWordEntries(ClauseView& c) {
     } else if (findInflectedEntry(text, key, set, stem, suffixCodes)) {
       if (verbalNounReadAsVerb(stem, set, suffixCodes)) continue;
       if (possessedAdverbEntry(set, suffixCodes)) continue;
+      takeEntryReading(c, cand, text, stem, set);
+      c.setSuffixCodes(cand.first, kit::removeAll(suffixCodes, codes::kCode087));
+      c.setCodes(cand.first, kit::removeAll(c.codes(cand.first) + suffixCodes, codes::kCode087));
+    } else if (findPluralCompound(key, set, stem, suffixCodes)) {
       takeEntryReading(c, cand, text, stem, set);
       c.setSuffixCodes(cand.first, kit::removeAll(suffixCodes, codes::kCode087));
       c.setCodes(cand.first, kit::removeAll(c.codes(cand.first) + suffixCodes, codes::kCode087));
