@@ -29,5 +29,23 @@ TEST_F(ShippedEverydayNounSenses, AWomanOwnsTheThirdPersonPossessive) {
   });
 }
 
+// "görə" after a noun the third person owns is "because of his ..."; a reason that opens
+// a statement goes first with its comma; "işə çıx" is going to work.
+TEST_F(ShippedEverydayNounSenses, AReasonFirstAndGoingToWork) {
+  expectTranslations({
+      {"Xəstəliyinə görə bu gün işə çıxmadı.", "Because of his illness, he did not go to work today."},
+      {"Anam xəstəliyinə görə işə getmədi.", "My mother did not go to work because of her illness."},
+      {"Xəstəliyimə görə gəlmədim.", "Because of my illness, I did not come."},
+      {"Yağışa görə evdə qaldıq.", "Because of the rain, we stayed at home."},
+      {"Yağışa görə gəlmədilər.", "Because of the rain, they did not come."},
+      {"Anasına görə getmədi.", "Because of his mother, he did not go."},
+      {"Sabah işə çıxacağam.", "I will go to work tomorrow."},
+      {"Sən niyə işə çıxmadın?", "Why did you not go to work?"},
+      {"O, hər gün saat səkkizdə işə çıxır.", "He goes to work at eight every day."},
+      // A question keeps the reason after its verb.
+      {"Yağışa görə gəlmədin?", "Did you not come because of the rain?"},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
