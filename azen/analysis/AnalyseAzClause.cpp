@@ -61,6 +61,7 @@ constexpr Step kLexicalPasses[] = {
     {"the quotation's particle", passes::quotationParticle},
     {"titles after names", passes::titlesAfterNames},
     {"multi-word entries", passes::multiWordEntries},
+    {"the other one", passes::theOtherOne},
     // Before the attributes join their nouns.
     {"new things and fresh food", passes::freshOrNew},
     {"a measure of a thing", passes::measuresOfAThing},

@@ -415,10 +415,23 @@ void azen::passes::bareVerbOpeningANominalClause(ClauseView& c) {
   kit::readHomonym(c, 1, AzEnLowerCase(c.stem(1)), kit::MarkAfterReading::Clear, true);
 }
 
+namespace {
+
+// The word before slot i qualifies a noun there: a demonstrative or an adjective ("Bu
+// don çox gözəldir." This dress is very beautiful; "yeni don" a new dress).
+bool afterModifier(const ClauseView& c, int i) {
+  if (i < 2 || !c.punct(i - 1).empty()) return false;
+  const std::string before = AzEnLowerCase(c.word(i - 1));
+  return c.codes(i - 1) == codes::kAttributeClass || lists::NearDemonstrativeSmall.has(before) ||
+         lists::FarDemonstrative.has(before);
+}
+
+}  // namespace
+
 // A bare verb stem with a homonym inside a clause, right before a verb with a tense or
 // before "var"/"yox", is the other reading: an order does not stand there ("Evdə qaz
 // yoxdur." There is no gas at home; "Anasına gül aldı." He bought flowers for his mother),
-// nor before a noun it is the first half of.
+// nor before a noun it is the first half of, nor after a demonstrative or an adjective.
 void azen::passes::bareVerbBeforeAVerbOrExistence(ClauseView& c) {
   for (int i = 2; i < c.n(); ++i) {
     if (c.codes(i) != codes::kVerbClass || !c.markIs(i, "*") || c.word(i).size() != c.stem(i).size() ||
@@ -440,7 +453,7 @@ void azen::passes::bareVerbBeforeAVerbOrExistence(ClauseView& c) {
                            (kit::lastCode(next) == codes::kCode053 || kit::lastCode(next) == codes::kCase074) &&
                            kit::classOf(after) == codes::kVerbClass && kit::hasSuffixCodes(after) &&
                            after != codes::kVerbWith008;
-    if (!tensed && !existence && !ownedNext) continue;
+    if (!tensed && !existence && !ownedNext && !afterModifier(c, i)) continue;
     kit::readHomonym(c, i, AzEnLowerCase(c.stem(i)), kit::MarkAfterReading::Clear, true);
   }
 }
@@ -454,6 +467,8 @@ struct GovernedCase {
   std::string_view adjective;
   std::string_view caseCode;
   std::u16string_view english;
+  // The one a possessive owns joins the adjective's English ("too big for my brother").
+  bool joinsOwned = false;
 };
 constexpr vrn::AzForm kAngry("qəzəbli");
 constexpr vrn::AzForm kCross("acıqlı");
@@ -467,7 +482,36 @@ constexpr vrn::AzForm kGlad("məmnun");
 constexpr vrn::AzForm kDependent("asılı");
 constexpr vrn::AzForm kAware("xəbərdar");
 constexpr vrn::AzForm kNear("yaxın");
+// The fit of a garment or a thing to the one in the dative ("Bu ayaqqabılar mənə
+// dardır." These shoes are tight on me; "Bu köynək sənə böyükdür." too big for you),
+// and how a thing is to someone ("Bu iş mənə çətindir." difficult for me).
+constexpr vrn::AzForm kTight("dar");
+constexpr vrn::AzForm kBig("böyük");
+constexpr vrn::AzForm kSmall("kiçik");
+constexpr vrn::AzForm kLittle("balaca");
+constexpr vrn::AzForm kLong("uzun");
+constexpr vrn::AzForm kShort("qısa");
+constexpr vrn::AzForm kWide("gen");
+constexpr vrn::AzForm kLoose("bol");
+constexpr vrn::AzForm kDifficult("çətin");
+constexpr vrn::AzForm kEasy("asan");
+constexpr vrn::AzForm kFamiliar("tanış");
+constexpr vrn::AzForm kClear("aydın");
+constexpr vrn::AzForm kInteresting("maraqlı");
 constexpr GovernedCase kGovernedCases[] = {
+    {kTight.view(), codes::kCase003, u"tight on", true},
+    {kBig.view(), codes::kCase003, u"too big for", true},
+    {kSmall.view(), codes::kCase003, u"too small for", true},
+    {kLittle.view(), codes::kCase003, u"too small for", true},
+    {kLong.view(), codes::kCase003, u"too long for", true},
+    {kShort.view(), codes::kCase003, u"too short for", true},
+    {kWide.view(), codes::kCase003, u"too loose on", true},
+    {kLoose.view(), codes::kCase003, u"too loose on", true},
+    {kDifficult.view(), codes::kCase003, u"difficult for", true},
+    {kEasy.view(), codes::kCase003, u"easy for", true},
+    {kFamiliar.view(), codes::kCase003, u"familiar to", true},
+    {kClear.view(), codes::kCase003, u"clear to", true},
+    {kInteresting.view(), codes::kCase003, u"interesting to", true},
     {kAngry.view(), codes::kCase003, u"angry with"},      {kCross.view(), codes::kCase003, u"angry with"},
     {kReady.view(), codes::kCase003, u"ready for"},       {kSimilar.view(), codes::kCase003, u"similar to"},
     {kAlike.view(), codes::kCase003, u"similar to"},      {kLoyal.view(), codes::kCase003, u"loyal to"},
@@ -475,6 +519,22 @@ constexpr GovernedCase kGovernedCases[] = {
     {kGlad.view(), codes::kCase005, u"pleased with"},     {kDependent.view(), codes::kCase005, u"dependent on"},
     {kAware.view(), codes::kCase005, u"aware of"},        {kNear.view(), codes::kCase003, u"close to"},
 };
+
+// The noun at j in the dative with a possessive (not plural) joins the adjective at i:
+// its determiner and noun after the adjective's English. False when it has none.
+bool joinOwned(ClauseView& c, int j, int i) {
+  std::string_view tail = kit::tailAfter(c.codes(j), 3);
+  if (tail.size() != 6 || !tail.ends_with(codes::kCase003)) return false;
+  const std::string_view own = tail.substr(0, 3);
+  std::u16string_view determiner = own == codes::kCode053 ? u"his" : u"";
+  for (const codes::PossessiveDeterminer& d : codes::kPossessiveDeterminers)
+    if (own == d.code) determiner = d.english;
+  if (determiner.empty() || c.en(j).empty()) return false;
+  c.setEn(i, c.en(i) + u" " + std::u16string(determiner) + u" " + c.en(j));
+  c.setWord(i, c.word(j) + " " + c.word(i));
+  c.clear(j);
+  return true;
+}
 
 }  // namespace
 
@@ -500,6 +560,11 @@ void azen::passes::governedCases(ClauseView& c) {
     const std::string_view cls = kit::classOf(cs);
     if (cls != codes::kNounClass && cls != codes::kPronounClass) continue;
     c.setEn(i, row->english);
+    if (row->joinsOwned && cls == codes::kNounClass && joinOwned(c, j, i)) {
+      c.compact();
+      --i;
+      continue;
+    }
     // A common noun there is a definite one ("imtahana hazır" ready for the exam).
     const std::u16string& noun = c.en(j);
     if (cls == codes::kNounClass && !noun.empty() && noun[0] >= u'a' && noun[0] <= u'z' &&
@@ -896,6 +961,38 @@ void azen::passes::multiWordEntries(ClauseView& c) {
     voidOverlapping(all, k, cand);
   }
   c.compact();
+}
+
+// "o biri" (the rewrites write "digər") or "digəri" that no noun follows stands for
+// the thing itself: "the other one" ("Bu çörək təzədir, o biri isə bayatdır." ..., and
+// the other one is stale; "O biri gəlmədi." The other one did not come). Before a noun it
+// stays the attribute ("o biri kitab" the other book).
+void azen::passes::theOtherOne(ClauseView& c) {
+  static constexpr vrn::AzForm kOther("digər");
+  static constexpr vrn::AzForm kOtherOne("digəri");
+  static constexpr vrn::AzForm kOtherOnes("digərləri");
+  for (int i = 1; i <= c.n(); ++i) {
+    const std::string w = AzEnLowerCase(c.word(i));
+    const bool bare = w == kOther.view();
+    if (!bare && w != kOtherOne.view() && w != kOtherOnes.view()) continue;
+    // Past the adjectives to the word they qualify ("o biri böyük evdir").
+    int after = i + 1;
+    while (after < c.n() && c.punct(after - 1).empty() && c.codes(after) == codes::kAttributeClass) ++after;
+    const std::string_view next = kit::classOf(c.codes(after));
+    // A noun follows (without the predicate's ending), past its adjectives: the attribute.
+    if (i < c.n() && c.punct(i).empty() &&
+        ((next == codes::kNounClass && !kit::hasSuffixCode(c.codes(after), codes::kPredicateForm)) ||
+         (bare && next == codes::kNumberClass)))
+      continue;
+    // Only the bare word and the possessed one in no other case.
+    if (!bare && kit::classOf(c.codes(i)) != codes::kAttributeClass) continue;
+    const bool many = w == kOtherOnes.view();
+    const std::string suffixes = many ? std::string(codes::kPlural) : std::string();
+    c.setCodes(i, std::string(codes::kPronounClass) + suffixes);
+    c.setSuffixCodes(i, suffixes);
+    c.setEn(i, many ? u"the others" : u"the other one");
+    c.clearMark(i);
+  }
 }
 
 // "çox vaxt" before a verb that takes time is how much time it takes, no "usually":

@@ -452,12 +452,15 @@ void femaleSharedSubject(const std::u16string& previousClause, const std::u16str
                          std::u16string& translation) {
   std::size_t at = translation.find_first_not_of(u' ');
   if (at == std::u16string::npos) return;
+  bool joined = false;
   for (const std::u16string_view joining : {u"but ", u"and ", u"so ", u"then "})
     if (translation.compare(at, joining.size(), joining) == 0) {
       at += joining.size();
+      joined = true;
       break;
     }
-  const bool he = translation.compare(at, 3, u"he ") == 0;
+  // After a joining word the "he" goes with the shared subject (`ownedByTheWomanBefore`).
+  const bool he = !joined && translation.compare(at, 3, u"he ") == 0;
   const bool his = translation.compare(at, 4, u"his ") == 0;
   if (!he && !his) return;
   const std::string written = azen::AzEnLowerCase(azen::NarrowView(clause));
@@ -481,6 +484,22 @@ void femaleSharedSubject(const std::u16string& previousClause, const std::u16str
   }
   translation.replace(at, 2, u"she");
   for (std::size_t k = translation.find(u" his ", at); k != std::u16string::npos; k = translation.find(u" his ", k + 4))
+    translation.replace(k + 1, 3, u"her");
+}
+
+// The clause after a contrast whose shared subject went ("Leyla gəldi, amma çantasını
+// unutdu." Leyla came, but forgot her bag): a woman opening the clause before owns its
+// possessives.
+void ownedByTheWomanBefore(const std::u16string& previousClause, std::u16string& translation) {
+  const std::string before = azen::NarrowView(firstWordOf(previousClause));
+  if (before.empty() || translation.find(u" his ") == std::u16string::npos) return;
+  azen::TSoz w;
+  azen::AnalyseWord(before, w);
+  const std::size_t digit = azen::codes::kPersonFlag2Digit - 1;
+  if (!w.codes.starts_with(azen::codes::kNounClass) || w.flags2.size() <= digit ||
+      w.flags2[digit] != azen::codes::kFemaleNounMark)
+    return;
+  for (std::size_t k = translation.find(u" his "); k != std::u16string::npos; k = translation.find(u" his ", k + 4))
     translation.replace(k + 1, 3, u"her");
 }
 
@@ -1376,8 +1395,11 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     if (i > 0 && leadIn.empty() && !State.ClauseAfterAnd)
       femaleSharedSubject(State.SentenceClauses[i - 1], clause, translation);
     if (i == 1 && leadIn.empty()) reasonOfLaterSubject(english, State.SentenceClauses[0], clause, translation);
-    if (i > 0 && leadIn.empty() && !IsQuestionEnd(State.SentenceEnd) && State.QuestionPending.empty())
+    if (i > 0 && leadIn.empty() && !IsQuestionEnd(State.SentenceEnd) && State.QuestionPending.empty()) {
+      const std::u16string withSubject = translation;
       dropSharedSubjectAfterOpening(previousEnglish, clause, translation);
+      if (translation != withSubject) ownedByTheWomanBefore(State.SentenceClauses[i - 1], translation);
+    }
     const std::u16string that = azen::WidenView(azen::kThatClauseSeparator);
     std::u16string told;
     bool ordered = false;

@@ -1,6 +1,7 @@
 // Everyday nouns and word senses over the shipped tables, each kind in its variants
 // (persons, tenses, negation, questions, other nouns and names): the owner a noun's
-// meaning gives its possessive, and a woman named in the clause before.
+// meaning gives its possessive, a woman named in the clause before, a reason first, the
+// sense of a verb by its object, adjectives of fit with the dative, "the other one".
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ TEST_F(ShippedEverydayNounSenses, AWomanOwnsTheThirdPersonPossessive) {
       {"Ərim evdədir.", "My husband is at home."},
       {"Onun arvadı həkimdir.", "His wife is a doctor."},
       {"Leyla gəldi, amma qardaşı gəlmədi.", "Leyla came, but her brother did not come."},
-      {"Leyla gəldi, amma çantasını unutdu.", "Leyla came, but she forgot her bag."},
+      {"Leyla gəldi, amma çantasını unutdu.", "Leyla came, but forgot her bag."},
       // A man, or a subject of the clause's own, keeps "his".
       {"Əli gəldi, amma çantasını unutdu.", "Ali came, but forgot his bag."},
       {"Leyla gəldi, amma Əli kitabını unutdu.", "Leyla came, but Ali forgot his book."},
@@ -44,6 +45,89 @@ TEST_F(ShippedEverydayNounSenses, AReasonFirstAndGoingToWork) {
       {"O, hər gün saat səkkizdə işə çıxır.", "He goes to work at eight every day."},
       // A question keeps the reason after its verb.
       {"Yağışa görə gəlmədin?", "Did you not come because of the rain?"},
+  });
+}
+
+// The verb's sense by its object: the phone opened is answered, a salary or a letter
+// taken is got, points gathered are got (a score when an adjective rates them), and
+// dressing in something is wearing it (putting it on in the past).
+TEST_F(ShippedEverydayNounSenses, AVerbsSenseByItsObject) {
+  expectTranslations({
+      {"Sən niyə dünən telefonu açmadın?", "Why did you not answer the phone yesterday?"},
+      {"O, telefonu açmır.", "He does not answer the phone."},
+      {"Telefonu aç!", "Answer the phone!"},
+      {"Qapını açdım.", "I opened the door."},
+      {"Bu ay maaşımı gec aldım.", "I got my salary this month late."},
+      {"Cavab almadın?", "Did you not get an answer?"},
+      {"İcazə aldınmı?", "Did you get permission?"},
+      {"Biz maaş aldıq.", "We got paid."},
+      {"Mən çörək aldım.", "I bought bread."},
+      {"Tələbə imtahanda yüksək bal topladı.", "The student got a high score at the exam."},
+      {"O, 90 bal topladı.", "He got 90 points."},
+      {"Sən neçə bal topladın?", "How many points did you get?"},
+      {"Bilmirəm, sabah nə geyinəcəyəm.", "I do not know what I will wear tomorrow."},
+      {"O, həmişə qara paltar geyinir.", "He always wears a black dress."},
+      {"Qız yeni don geyinmişdi.", "The girl had put on a new dress."},
+      {"Uşaqlar geyindi.", "The children dressed."},
+  });
+}
+
+// "don" after a demonstrative or an adjective is the dress, not the verb freeze.
+TEST_F(ShippedEverydayNounSenses, AVerbStemAfterAModifierIsItsNoun) {
+  expectTranslations({
+      {"Bu don çox gözəldir.", "This dress is very beautiful."},
+      {"O don bahadır.", "That dress is expensive."},
+      {"Yeni don aldım.", "I bought a new dress."},
+      {"Su dondu.", "The water froze."},
+  });
+}
+
+// "yumaq" is "yu" (wash) with the infinitive; "yum" (close) only of the eyes or lips.
+TEST_F(ShippedEverydayNounSenses, WashingUnlessTheEyesAreClosed) {
+  expectTranslations({
+      {"Bu paltarları yumaq lazımdır.", "It is necessary to wash these clothes."},
+      {"Maşını yumaq lazımdır.", "It is necessary to wash the car."},
+      {"Qabları yumaq istəmirəm.", "I do not want to wash the dishes."},
+      {"Əllərini yumaq lazımdır.", "It is necessary to wash his hands."},
+      {"Gözlərimizi yumaq.", "Let's close our eyes."},
+      {"Gözlərini yum.", "Close your eyes."},
+      {"Gözlərini yumdu.", "He closed his eyes."},
+  });
+}
+
+// An adjective of fit or of ease with the person in the dative: "tight on me", "too big
+// for you", "difficult for my mother".
+TEST_F(ShippedEverydayNounSenses, AnAdjectiveWithThePersonInTheDative) {
+  expectTranslations({
+      {"Bu ayaqqabılar mənə dardır.", "These shoes are tight on me."},
+      {"Bu ayaqqabılar mənə dar idi.", "These shoes were tight on me."},
+      {"Bu köynək sənə böyükdür.", "This shirt is too big for you."},
+      {"Bu şalvar ona uzundur.", "This pants is too long for him."},
+      {"Bu otaq bizə kiçikdir.", "This room is too small for us."},
+      {"Bu don sənə kiçik deyil?", "Is this dress not too small for you?"},
+      {"Bu köynək uşağa böyükdür.", "This shirt is too big for the child."},
+      {"Bu köynək qardaşıma böyükdür.", "This shirt is too big for my brother."},
+      {"Bu iş anama çətindir.", "This work is difficult for my mother."},
+      {"Bu ad mənə tanışdır.", "This name is familiar to me."},
+      // Before its noun the adjective keeps its own sense.
+      {"Mən böyük şəhərə getdim.", "I went to the big city."},
+      {"Mən qardaşıma qəzəbliyəm.", "I am angry with my brother."},
+  });
+}
+
+// "o biri" (and "digəri") that no noun follows is "the other one"; before its noun it
+// stays "the other".
+TEST_F(ShippedEverydayNounSenses, TheOtherOne) {
+  expectTranslations({
+      {"Bu çörək təzədir, o biri isə bayatdır.", "This bread is fresh, and the other one is stale."},
+      {"O biri gəlmədi.", "The other one did not come."},
+      {"Digəri gəlmədi.", "The other one did not come."},
+      {"O biri qırmızıdır.", "The other one is red."},
+      {"O biri böyük evdir.", "The other one is a big house."},
+      {"Digərləri getdi.", "The others went."},
+      {"O biri kitabı ver.", "Give the other book."},
+      {"O biri böyük ev bizimdir.", "The other big house is ours."},
+      {"Digər tələbələr gəldi.", "The other students came."},
   });
 }
 
