@@ -439,6 +439,22 @@ bool washingNotClosing(ClauseView& c, int v) {
   return true;
 }
 
+// The master of a repair is the repairman ("Kranı təmir edən usta" the repairman who
+// repaired the tap; "Usta maşını təmir etdi.").
+inline constexpr vrn::AzForm kMasterText(" usta ");
+inline constexpr vrn::AzForm kRepairText(" təmir ");
+inline constexpr WordList Master{kMasterText.view(), Match::Whole};
+inline constexpr WordList Repair{kRepairText.view(), Match::BeginsWith};
+
+void repairman(ClauseView& c) {
+  bool repair = false;
+  for (int i = 1; i <= c.n(); ++i) repair = repair || Repair.has(AzEnLowerCase(c.word(i)));
+  if (!repair) return;
+  for (int i = 1; i <= c.n(); ++i)
+    if (classOf(c.codes(i)) == k::kNounClass && Master.has(lowerStem(c.stem(i))) && c.en(i).find(u"master") != std::u16string::npos)
+      c.setEn(i, vrn::ReplaceAll(c.en(i), u"master", u"repairman"));
+}
+
 bool scoreGot(ClauseView& c, int v) {
   const int p = heldThing(c, v, Points);
   if (p == 0) return false;
@@ -976,6 +992,7 @@ void hurryUp(ClauseView& c) {
 }
 
 void verbSenses(ClauseView& c) {
+  repairman(c);
   orderOfWeForANoun(c);
   hurryUp(c);
   deviceStates(c);

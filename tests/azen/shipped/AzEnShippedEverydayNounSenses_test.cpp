@@ -131,5 +131,29 @@ TEST_F(ShippedEverydayNounSenses, TheOtherOne) {
   });
 }
 
+// A clock time in the locative with the predicate's ending is the predicate: "is at
+// nine", with the day said before it ("is tomorrow at three").
+TEST_F(ShippedEverydayNounSenses, ATimeAsThePredicate) {
+  expectTranslations({
+      {"Görüşümüz sabah saat üçdədir.", "Our meeting is tomorrow at three."},
+      {"Dərs saat doqquzdadır.", "The lesson is at nine."},
+      {"İclas bu gün saat ikidədir.", "The meeting is today at two."},
+      {"Şam yeməyi saat yeddidədir.", "The dinner is at seven."},
+      {"Konsert axşam saat yeddidədir.", "The concert is at seven in the evening."},
+      {"Dərs saat doqquzda başlayır.", "The lesson starts at nine."},
+      {"Saat üçdür.", "It is three o'clock."},
+  });
+}
+
+// The master of a repair is the repairman; money wanted is asked for.
+TEST_F(ShippedEverydayNounSenses, TheRepairmanAsksForMoney) {
+  expectTranslations({
+      {"Kranı təmir edən usta çox pul istədi.", "The repairman who repaired the tap asked for a lot of money."},
+      {"O, məndən pul istədi.", "He asked for money from me."},
+      {"Usta gəldimi?", "Did the master come?"},
+      {"Atam yaxşı ustadır.", "My father is a good master."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
