@@ -175,6 +175,7 @@ constexpr Step kLaterPhases[] = {
     // After the verb phrases, whose verb may be "ol" with its own English, and the
     // postposition phrases, whose nouns are no subjects.
     {"events and existence with be", passes::eventsWithBe},
+    {"windy weather", passes::windyWeather},
     {"nothing before a converb of without", passes::nothingBeforeWithout},
     {"pronouns in the ablative", passes::ablativePronouns},
     {"adverbs compared with a pronoun", passes::comparedAdverbs},

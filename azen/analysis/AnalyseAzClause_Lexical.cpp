@@ -995,6 +995,56 @@ void azen::passes::theOtherOne(ClauseView& c) {
   }
 }
 
+// The wind or the fog that there is closes the clause: the weather's "it" and its
+// adjective ("Çöldə çox külək var." It is very windy outside; "çünki çox külək var idi"
+// because it was very windy). "çox" before the noun is "very".
+void azen::passes::windyWeather(ClauseView& c) {
+  struct Weather {
+    std::string_view noun;
+    std::u16string_view adjective;
+  };
+  static constexpr vrn::AzForm kWind("külək");
+  static constexpr vrn::AzForm kFog("duman");
+  static constexpr vrn::AzForm kMist("çən");
+  static constexpr vrn::AzForm kMuch("çox");
+  static constexpr Weather kWeathers[] = {
+      {kWind.view(), u"windy"}, {kFog.view(), u"foggy"}, {kMist.view(), u"foggy"}};
+  static constexpr vrn::AzForm kThereIs("var");
+  const int n = c.n();
+  // A statement that there is: a question and "yox" keep the noun.
+  if (n < 2 || !c.codes(n).starts_with(codes::kVarClass) || !AzEnLowerCase(c.word(n)).starts_with(kThereIs.view()) ||
+      IsQuestionEnd(State.SentenceEnd))
+    return;
+  const std::u16string& there = c.en(n);
+  const bool past = there == u"there was" || there == u"there were";
+  if (!past && there != u"there is" && there != u"there are") return;
+  const int w = n - 1;
+  if (c.codes(w) != codes::kNounClass || !c.punct(w).empty()) return;
+  const std::string words = AzEnLowerCase(c.word(w));
+  const std::size_t blank = words.rfind(' ');
+  const std::string noun = blank == std::string::npos ? words : words.substr(blank + 1);
+  std::string before = blank == std::string::npos ? std::string() : words.substr(0, blank);
+  if (!before.empty() && before != kMuch.view()) return;
+  // "çox" in a slot of its own before the noun.
+  const bool muchApart = before.empty() && w > 1 && c.punct(w - 1).empty() &&
+                         AzEnLowerCase(c.word(w - 1)) == kMuch.view();
+  if (muchApart) before = std::string(kMuch.view());
+  for (const Weather& k : kWeathers) {
+    if (noun != k.noun) continue;
+    // One slot: the weather's "it", its tense and the adjective.
+    c.setEn(n, (past ? u"it was " : u"it is ") + std::u16string(before.empty() ? u"" : u"very ") +
+                   std::u16string(k.adjective));
+    c.setWord(n, c.word(w) + " " + c.word(n));
+    c.clear(w);
+    if (muchApart) {
+      c.setWord(n, c.word(w - 1) + " " + c.word(n));
+      c.clear(w - 1);
+    }
+    c.compact();
+    return;
+  }
+}
+
 // "çox vaxt" before a verb that takes time is how much time it takes, no "usually":
 // "Bu iş çox vaxt çəkəcək." This work will take a lot of time; "Yol çox vaxt çəkmədi."
 // The way did not take a lot of time. With an object of its own the verb keeps

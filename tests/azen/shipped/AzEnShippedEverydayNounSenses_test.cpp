@@ -155,5 +155,19 @@ TEST_F(ShippedEverydayNounSenses, TheRepairmanAsksForMoney) {
   });
 }
 
+// The wind or the fog there is, stated, is the weather: "it is windy", "very" for "çox".
+TEST_F(ShippedEverydayNounSenses, WindyWeather) {
+  expectTranslations({
+      {"Bu gün bayıra çıxmadıq, çünki çox külək var idi.",
+       "We did not go outside today because it was very windy."},
+      {"Çöldə çox külək var.", "It is very windy outside."},
+      {"Çöldə külək var.", "It is windy outside."},
+      {"Səhər duman var idi.", "It was foggy in the morning."},
+      {"Külək var idi.", "It was windy."},
+      {"Külək yoxdur.", "There is no wind."},
+      {"Küləkdən qorxuram.", "I am afraid of the wind."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
