@@ -88,6 +88,11 @@ inline constexpr vrn::AzForm kNarrowVowels("ıiuü");
 inline constexpr vrn::AzForm kNarrowVowelAfter("ııuuiiiüü");
 // The buffer letters before a case ending after a vowel ("Leylanın", "Leylaya").
 inline constexpr vrn::AzForm kBufferLetters("ny");
+// The plural endings, back and front: a compound's head takes one before the
+// compound's -(s)ı ("sinif yoldaşları", "diş həkimləri").
+inline constexpr vrn::AzForm kPluralBack("lar");
+inline constexpr vrn::AzForm kPluralFront("lər");
+inline constexpr vrn::AzForm kBufferS("s");
 inline constexpr vrn::AzForm kBufferY("y");
 // The present -(y)ır and its negation -mır after a verb stem: the "m" of the negation
 // and the "r" after the narrow vowel.

@@ -63,6 +63,7 @@ constexpr Step kLexicalPasses[] = {
     {"the quotation's particle", passes::quotationParticle},
     {"titles after names", passes::titlesAfterNames},
     {"multi-word entries", passes::multiWordEntries},
+    {"the other one", passes::theOtherOne},
     // Before the attributes join their nouns.
     {"new things and fresh food", passes::freshOrNew},
     {"a measure of a thing", passes::measuresOfAThing},
@@ -176,6 +177,7 @@ constexpr Step kLaterPhases[] = {
     // After the verb phrases, whose verb may be "ol" with its own English, and the
     // postposition phrases, whose nouns are no subjects.
     {"events and existence with be", passes::eventsWithBe},
+    {"windy weather", passes::windyWeather},
     {"nothing before a converb of without", passes::nothingBeforeWithout},
     {"pronouns in the ablative", passes::ablativePronouns},
     {"adverbs compared with a pronoun", passes::comparedAdverbs},

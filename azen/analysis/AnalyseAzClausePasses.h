@@ -105,6 +105,10 @@ void quotedNamesAsWritten(ClauseView& c);
 void quotationParticle(ClauseView& c);  // "deyə soruşdu" asked  // the "Xalq" newspaper
 void titlesAfterNames(ClauseView& c);  // "Kamran müəllim" Mr Kamran
 void multiWordEntries(ClauseView& c);
+// "o biri" (written "digər" by then) or "digəri" before no noun is "the other one".
+void theOtherOne(ClauseView& c);
+// "külək var" (and "duman") is the weather: "it is windy", "çox" "very".
+void windyWeather(ClauseView& c);
 // A noun the dictionary lists whole that ends the clause as a finite verb form after
 // its subject or adverbial is the verb ("O sabah gələcək.", "Çay axır.").
 void clauseFinalVerbForm(ClauseView& c);

@@ -413,10 +413,23 @@ void azen::passes::bareVerbOpeningANominalClause(ClauseView& c) {
   kit::readHomonym(c, 1, AzEnLowerCase(c.stem(1)), kit::MarkAfterReading::Clear, true);
 }
 
+namespace {
+
+// The word before slot i qualifies a noun there: a demonstrative or an adjective ("Bu
+// don çox gözəldir." This dress is very beautiful; "yeni don" a new dress).
+bool afterModifier(const ClauseView& c, int i) {
+  if (i < 2 || !c.punct(i - 1).empty()) return false;
+  const std::string before = AzEnLowerCase(c.word(i - 1));
+  return c.codes(i - 1) == codes::kAttributeClass || lists::NearDemonstrativeSmall.has(before) ||
+         lists::FarDemonstrative.has(before);
+}
+
+}  // namespace
+
 // A bare verb stem with a homonym inside a clause, right before a verb with a tense or
 // before "var"/"yox", is the other reading: an order does not stand there ("Evdə qaz
 // yoxdur." There is no gas at home; "Anasına gül aldı." He bought flowers for his mother),
-// nor before a noun it is the first half of.
+// nor before a noun it is the first half of, nor after a demonstrative or an adjective.
 void azen::passes::bareVerbBeforeAVerbOrExistence(ClauseView& c) {
   for (int i = 2; i < c.n(); ++i) {
     if (c.codes(i) != codes::kVerbClass || !c.markIs(i, "*") || c.word(i).size() != c.stem(i).size() ||
@@ -438,7 +451,7 @@ void azen::passes::bareVerbBeforeAVerbOrExistence(ClauseView& c) {
                            (kit::lastCode(next) == codes::kCode053 || kit::lastCode(next) == codes::kCase074) &&
                            kit::classOf(after) == codes::kVerbClass && kit::hasSuffixCodes(after) &&
                            after != codes::kVerbWith008;
-    if (!tensed && !existence && !ownedNext) continue;
+    if (!tensed && !existence && !ownedNext && !afterModifier(c, i)) continue;
     kit::readHomonym(c, i, AzEnLowerCase(c.stem(i)), kit::MarkAfterReading::Clear, true);
   }
 }
@@ -452,6 +465,8 @@ struct GovernedCase {
   std::string_view adjective;
   std::string_view caseCode;
   std::u16string_view english;
+  // The one a possessive owns joins the adjective's English ("too big for my brother").
+  bool joinsOwned = false;
 };
 constexpr vrn::AzForm kAngry("qəzəbli");
 constexpr vrn::AzForm kCross("acıqlı");
@@ -465,7 +480,36 @@ constexpr vrn::AzForm kGlad("məmnun");
 constexpr vrn::AzForm kDependent("asılı");
 constexpr vrn::AzForm kAware("xəbərdar");
 constexpr vrn::AzForm kNear("yaxın");
+// The fit of a garment or a thing to the one in the dative ("Bu ayaqqabılar mənə
+// dardır." These shoes are tight on me; "Bu köynək sənə böyükdür." too big for you),
+// and how a thing is to someone ("Bu iş mənə çətindir." difficult for me).
+constexpr vrn::AzForm kTight("dar");
+constexpr vrn::AzForm kBig("böyük");
+constexpr vrn::AzForm kSmall("kiçik");
+constexpr vrn::AzForm kLittle("balaca");
+constexpr vrn::AzForm kLong("uzun");
+constexpr vrn::AzForm kShort("qısa");
+constexpr vrn::AzForm kWide("gen");
+constexpr vrn::AzForm kLoose("bol");
+constexpr vrn::AzForm kDifficult("çətin");
+constexpr vrn::AzForm kEasy("asan");
+constexpr vrn::AzForm kFamiliar("tanış");
+constexpr vrn::AzForm kClear("aydın");
+constexpr vrn::AzForm kInteresting("maraqlı");
 constexpr GovernedCase kGovernedCases[] = {
+    {kTight.view(), codes::kCase003, u"tight on", true},
+    {kBig.view(), codes::kCase003, u"too big for", true},
+    {kSmall.view(), codes::kCase003, u"too small for", true},
+    {kLittle.view(), codes::kCase003, u"too small for", true},
+    {kLong.view(), codes::kCase003, u"too long for", true},
+    {kShort.view(), codes::kCase003, u"too short for", true},
+    {kWide.view(), codes::kCase003, u"too loose on", true},
+    {kLoose.view(), codes::kCase003, u"too loose on", true},
+    {kDifficult.view(), codes::kCase003, u"difficult for", true},
+    {kEasy.view(), codes::kCase003, u"easy for", true},
+    {kFamiliar.view(), codes::kCase003, u"familiar to", true},
+    {kClear.view(), codes::kCase003, u"clear to", true},
+    {kInteresting.view(), codes::kCase003, u"interesting to", true},
     {kAngry.view(), codes::kCase003, u"angry with"},      {kCross.view(), codes::kCase003, u"angry with"},
     {kReady.view(), codes::kCase003, u"ready for"},       {kSimilar.view(), codes::kCase003, u"similar to"},
     {kAlike.view(), codes::kCase003, u"similar to"},      {kLoyal.view(), codes::kCase003, u"loyal to"},
@@ -473,6 +517,22 @@ constexpr GovernedCase kGovernedCases[] = {
     {kGlad.view(), codes::kCase005, u"pleased with"},     {kDependent.view(), codes::kCase005, u"dependent on"},
     {kAware.view(), codes::kCase005, u"aware of"},        {kNear.view(), codes::kCase003, u"close to"},
 };
+
+// The noun at j in the dative with a possessive (not plural) joins the adjective at i:
+// its determiner and noun after the adjective's English. False when it has none.
+bool joinOwned(ClauseView& c, int j, int i) {
+  std::string_view tail = kit::tailAfter(c.codes(j), 3);
+  if (tail.size() != 6 || !tail.ends_with(codes::kCase003)) return false;
+  const std::string_view own = tail.substr(0, 3);
+  std::u16string_view determiner = own == codes::kCode053 ? u"his" : u"";
+  for (const codes::PossessiveDeterminer& d : codes::kPossessiveDeterminers)
+    if (own == d.code) determiner = d.english;
+  if (determiner.empty() || c.en(j).empty()) return false;
+  c.setEn(i, c.en(i) + u" " + std::u16string(determiner) + u" " + c.en(j));
+  c.setWord(i, c.word(j) + " " + c.word(i));
+  c.clear(j);
+  return true;
+}
 
 }  // namespace
 
@@ -498,6 +558,11 @@ void azen::passes::governedCases(ClauseView& c) {
     const std::string_view cls = kit::classOf(cs);
     if (cls != codes::kNounClass && cls != codes::kPronounClass) continue;
     c.setEn(i, row->english);
+    if (row->joinsOwned && cls == codes::kNounClass && joinOwned(c, j, i)) {
+      c.compact();
+      --i;
+      continue;
+    }
     // A common noun there is a definite one ("imtahana hazır" ready for the exam).
     const std::u16string& noun = c.en(j);
     if (cls == codes::kNounClass && !noun.empty() && noun[0] >= u'a' && noun[0] <= u'z' &&
@@ -733,6 +798,30 @@ void takeEntryReading(ClauseView& c, const Candidate& cand, const std::string& t
   a.dictIndex.set(s, set);
 }
 
+// A compound noun entry ends in its head's -(s)ı ("sinif yoldaşı", "diş fırçası"), which
+// the endings of a person take the place of: the endings after the entry are read with
+// that -(s)ı as the head noun's own chain ("yoldaşıma" my + the dative, not the entry
+// and a verbal noun "ma"). A bare third person possessive left first is the compound's
+// mark and goes. Empty when the entry is no such compound or the chain reads nothing.
+std::string compoundHeadChain(const std::string& stem, int set, std::string_view rest) {
+  if (rest.empty() || stem.size() < 3 || stem.find(' ') == std::string::npos) return {};
+  const vrn::TCommonTable& t = *vrn::AzEnDictionarySets[static_cast<std::size_t>(set)].Main;
+  if (kit::classOf(t.FieldValue(3)) != codes::kNounClass) return {};
+  const std::string_view vowels = words::kVowelLetters.view();
+  if (words::kNarrowVowels.view().find(stem.back()) == std::string_view::npos) return {};
+  const char before = stem[stem.size() - 2];
+  std::string chain(1, stem.back());
+  if (before == words::kBufferS.view()[0] && vowels.find(stem[stem.size() - 3]) != std::string_view::npos)
+    chain.insert(chain.begin(), before);
+  else if (before == ' ' || vowels.find(before) != std::string_view::npos)
+    return {};
+  chain += rest;
+  std::string codes = kit::parseSuffixes(AzEnLowerCase(chain));
+  if (codes == codes::kNoParse) return {};
+  if (codes.starts_with(codes::kCode053)) codes.erase(0, codes::kCode053.size());
+  return codes;
+}
+
 // The entry's stem when the candidate is an entry whose last word is inflected:
 // set, stem and suffix codes; false when none is.
 bool findInflectedEntry(const std::string& text, const std::string& key, int& set,
@@ -745,6 +834,8 @@ bool findInflectedEntry(const std::string& text, const std::string& key, int& se
     const std::string_view rest = kit::tailAfter(text, stem.size());
     if (kit::wordServices().lookUp(stem, set, rest)) {
       suffixCodes = kit::parseSuffixes(rest);
+      const std::string own = compoundHeadChain(stem, set, rest);
+      if (!own.empty()) suffixCodes = own;
       return suffixCodes != codes::kNoParse;
     }
   }
@@ -774,6 +865,49 @@ bool possessedAdverbEntry(int set, const std::string& suffixCodes) {
   for (const std::string_view possessive :
        {codes::kCode086, codes::kCode087, codes::kCode044, codes::kCode098, codes::kCode053, codes::kCase074})
     if (first == possessive) return true;
+  return false;
+}
+
+// The singular spellings of a compound whose head is in the plural: the head takes
+// -lar/-lər before the compound's -(s)ı, which follows the plural as -ı/-i ("sinif
+// yoldaşlarım" is "sinif yoldaşı" + plural + my, "ad günlərimiz" "ad günü", "diş
+// fırçaları" "diş fırçası"). Each spelling puts one of the narrow vowels (and the "s"
+// after a vowel) where the plural stands; empty when the last word has no plural
+// before a narrow vowel.
+std::vector<std::string> singularsOfPluralCompound(const std::string& key) {
+  std::vector<std::string> out;
+  const std::size_t blank = key.rfind(' ');
+  if (blank == std::string::npos) return out;
+  const std::string_view vowels = words::kVowelLetters.view();
+  const std::string_view narrow = words::kNarrowVowels.view();
+  for (const std::string_view plural : {words::kPluralBack.view(), words::kPluralFront.view()}) {
+    const std::size_t p = key.rfind(plural);
+    // The head keeps two letters at least before its plural.
+    if (p == std::string::npos || p < blank + 3) continue;
+    const std::size_t after = p + plural.size();
+    if (after >= key.size() || narrow.find(key[after]) == std::string_view::npos) continue;
+    std::string head = key.substr(0, p);
+    if (vowels.find(head.back()) != std::string_view::npos) head += words::kBufferS.view();
+    for (const char v : narrow) out.push_back(head + v + key.substr(after + 1));
+  }
+  return out;
+}
+
+// The compound entry of a clause's words whose head is in the plural: set, stem and
+// suffix codes (the plural first); false when no noun entry reads them.
+bool findPluralCompound(const std::string& key, int& set, std::string& stem, std::string& suffixCodes) {
+  for (const std::string& singular : singularsOfPluralCompound(key)) {
+    if (kit::wordServices().lookUp(singular, set, "")) {
+      stem = singular;
+      suffixCodes.clear();
+    } else if (!findInflectedEntry(singular, singular, set, stem, suffixCodes)) {
+      continue;
+    }
+    const vrn::TCommonTable& t = *vrn::AzEnDictionarySets[static_cast<std::size_t>(set)].Main;
+    if (kit::classOf(t.FieldValue(3)) != codes::kNounClass) continue;
+    suffixCodes = std::string(codes::kPlural) + suffixCodes;
+    return true;
+  }
   return false;
 }
 
@@ -814,6 +948,10 @@ void azen::passes::multiWordEntries(ClauseView& c) {
       takeEntryReading(c, cand, text, stem, set);
       c.setSuffixCodes(cand.first, kit::removeAll(suffixCodes, codes::kCode087));
       c.setCodes(cand.first, kit::removeAll(c.codes(cand.first) + suffixCodes, codes::kCode087));
+    } else if (findPluralCompound(key, set, stem, suffixCodes)) {
+      takeEntryReading(c, cand, text, stem, set);
+      c.setSuffixCodes(cand.first, kit::removeAll(suffixCodes, codes::kCode087));
+      c.setCodes(cand.first, kit::removeAll(c.codes(cand.first) + suffixCodes, codes::kCode087));
     } else {
       continue;
     }
@@ -821,6 +959,88 @@ void azen::passes::multiWordEntries(ClauseView& c) {
     voidOverlapping(all, k, cand);
   }
   c.compact();
+}
+
+// "o biri" (the rewrites write "digər") or "digəri" that no noun follows stands for
+// the thing itself: "the other one" ("Bu çörək təzədir, o biri isə bayatdır." ..., and
+// the other one is stale; "O biri gəlmədi." The other one did not come). Before a noun it
+// stays the attribute ("o biri kitab" the other book).
+void azen::passes::theOtherOne(ClauseView& c) {
+  static constexpr vrn::AzForm kOther("digər");
+  static constexpr vrn::AzForm kOtherOne("digəri");
+  static constexpr vrn::AzForm kOtherOnes("digərləri");
+  for (int i = 1; i <= c.n(); ++i) {
+    const std::string w = AzEnLowerCase(c.word(i));
+    const bool bare = w == kOther.view();
+    if (!bare && w != kOtherOne.view() && w != kOtherOnes.view()) continue;
+    // Past the adjectives to the word they qualify ("o biri böyük evdir").
+    int after = i + 1;
+    while (after < c.n() && c.punct(after - 1).empty() && c.codes(after) == codes::kAttributeClass) ++after;
+    const std::string_view next = kit::classOf(c.codes(after));
+    // A noun follows (without the predicate's ending), past its adjectives: the attribute.
+    if (i < c.n() && c.punct(i).empty() &&
+        ((next == codes::kNounClass && !kit::hasSuffixCode(c.codes(after), codes::kPredicateForm)) ||
+         (bare && next == codes::kNumberClass)))
+      continue;
+    // Only the bare word and the possessed one in no other case.
+    if (!bare && kit::classOf(c.codes(i)) != codes::kAttributeClass) continue;
+    const bool many = w == kOtherOnes.view();
+    const std::string suffixes = many ? std::string(codes::kPlural) : std::string();
+    c.setCodes(i, std::string(codes::kPronounClass) + suffixes);
+    c.setSuffixCodes(i, suffixes);
+    c.setEn(i, many ? u"the others" : u"the other one");
+    c.clearMark(i);
+  }
+}
+
+// The wind or the fog that there is closes the clause: the weather's "it" and its
+// adjective ("Çöldə çox külək var." It is very windy outside; "çünki çox külək var idi"
+// because it was very windy). "çox" before the noun is "very".
+void azen::passes::windyWeather(ClauseView& c) {
+  struct Weather {
+    std::string_view noun;
+    std::u16string_view adjective;
+  };
+  static constexpr vrn::AzForm kWind("külək");
+  static constexpr vrn::AzForm kFog("duman");
+  static constexpr vrn::AzForm kMist("çən");
+  static constexpr vrn::AzForm kMuch("çox");
+  static constexpr Weather kWeathers[] = {
+      {kWind.view(), u"windy"}, {kFog.view(), u"foggy"}, {kMist.view(), u"foggy"}};
+  static constexpr vrn::AzForm kThereIs("var");
+  const int n = c.n();
+  // A statement that there is: a question and "yox" keep the noun.
+  if (n < 2 || !c.codes(n).starts_with(codes::kVarClass) || !AzEnLowerCase(c.word(n)).starts_with(kThereIs.view()) ||
+      IsQuestionEnd(State.SentenceEnd))
+    return;
+  const std::u16string& there = c.en(n);
+  const bool past = there == u"there was" || there == u"there were";
+  if (!past && there != u"there is" && there != u"there are") return;
+  const int w = n - 1;
+  if (c.codes(w) != codes::kNounClass || !c.punct(w).empty()) return;
+  const std::string words = AzEnLowerCase(c.word(w));
+  const std::size_t blank = words.rfind(' ');
+  const std::string noun = blank == std::string::npos ? words : words.substr(blank + 1);
+  std::string before = blank == std::string::npos ? std::string() : words.substr(0, blank);
+  if (!before.empty() && before != kMuch.view()) return;
+  // "çox" in a slot of its own before the noun.
+  const bool muchApart = before.empty() && w > 1 && c.punct(w - 1).empty() &&
+                         AzEnLowerCase(c.word(w - 1)) == kMuch.view();
+  if (muchApart) before = std::string(kMuch.view());
+  for (const Weather& k : kWeathers) {
+    if (noun != k.noun) continue;
+    // One slot: the weather's "it", its tense and the adjective.
+    c.setEn(n, (past ? u"it was " : u"it is ") + std::u16string(before.empty() ? u"" : u"very ") +
+                   std::u16string(k.adjective));
+    c.setWord(n, c.word(w) + " " + c.word(n));
+    c.clear(w);
+    if (muchApart) {
+      c.setWord(n, c.word(w - 1) + " " + c.word(n));
+      c.clear(w - 1);
+    }
+    c.compact();
+    return;
+  }
 }
 
 // "çox vaxt" before a verb that takes time is how much time it takes, no "usually":

@@ -69,9 +69,14 @@ int genitiveOwnerBefore(const ClauseView& c, int s) {
   return j >= 1 && !c.commaAfter(j) && lastCodeOrEmpty(c.codes(j)) == k::kGenitive ? j : 0;
 }
 
-// A noun or pronoun without a case before slot s: the clause's subject.
+// A noun or pronoun without a case before slot s: the clause's subject. A demonstrative
+// right before s qualifies the noun there ("Bu köynək qardaşıma böyükdür." This shirt is
+// too big for my brother).
 bool subjectBefore(const ClauseView& c, int s) {
   for (int j = 1; j < s; ++j) {
+    const std::string w = AzEnLowerCase(c.word(j));
+    if (j == s - 1 && !c.commaAfter(j) && (lists::NearDemonstrativeSmall.has(w) || lists::FarDemonstrative.has(w)))
+      continue;
     const std::string_view cls = classOf(c.codes(j));
     if ((cls == k::kNounClass || cls == k::kPronounClass) &&
         kit::suffixCodesAllIn(c.codes(j), k::kNominativeTailCodes))

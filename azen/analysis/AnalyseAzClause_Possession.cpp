@@ -518,8 +518,10 @@ void genitivePronounOwners(ClauseView& c) {
         continue;
       c.setCodes(i, withPossessive(c.codes(i), possessive));
     } else if (*own == codes::kCode053) {
-      const std::string_view owner = possessorOfPronoun(c, j);
+      std::string_view owner = possessorOfPronoun(c, j);
       if (owner.empty()) continue;
+      if (owner == codes::kPossessorHis && lists::OwnedByAWomanStems.has(AzEnLowerCase(c.stem(i))))
+        owner = codes::kPossessorHer;
       std::string owned = c.codes(i);
       owned.replace(3 + 3 * static_cast<std::size_t>(own - s.begin()), 3, owner);
       c.setCodes(i, owned);
@@ -907,6 +909,8 @@ void thirdPersonPossessors(ClauseView& c) {
       // friend: in an order the one told owns it, whatever word opened the clause.
       if (endsInAnOrder(c) && static_cast<std::size_t>(at) + 3 < c.codes(i).size() && yourOrHisAccusative(c, i))
         owner = codes::kCode087;
+      if (owner == codes::kPossessorHis && lists::OwnedByAWomanStems.has(AzEnLowerCase(c.stem(i))))
+        owner = codes::kPossessorHer;
       if (!owner.empty()) {
         std::string owned = c.codes(i);
         owned.replace(static_cast<std::size_t>(at), 3, owner);
@@ -1170,6 +1174,7 @@ void mostOf(ClauseView& c) {
     std::string_view word;
     std::u16string_view english;
     bool pluralOnly;
+    bool object;  // the accusative: the quantity is the verb's object
   };
   static constexpr vrn::AzForm kMost("çoxu");
   static constexpr vrn::AzForm kMajority("əksəriyyəti");
@@ -1177,15 +1182,27 @@ void mostOf(ClauseView& c) {
   static constexpr vrn::AzForm kHalf("yarısı");
   static constexpr vrn::AzForm kSome("bəzisi");
   static constexpr vrn::AzForm kSomeOfThem("bəziləri");
-  static const Quantity kQuantities[] = {{kMost.view(), u"most of ", false},  {kMajority.view(), u"most of ", true},
-                                         {kAll.view(), u"all of ", false},    {kHalf.view(), u"half of ", false},
-                                         {kSome.view(), u"some of ", true},   {kSomeOfThem.view(), u"some of ", true}};
+  static constexpr vrn::AzForm kMostObject("çoxunu");
+  static constexpr vrn::AzForm kMajorityObject("əksəriyyətini");
+  static constexpr vrn::AzForm kAllObject("hamısını");
+  static constexpr vrn::AzForm kHalfObject("yarısını");
+  static constexpr vrn::AzForm kSomeObject("bəzisini");
+  static constexpr vrn::AzForm kSomeOfThemObject("bəzilərini");
+  static const Quantity kQuantities[] = {
+      {kMost.view(), u"most of ", false, false},           {kMajority.view(), u"most of ", true, false},
+      {kAll.view(), u"all of ", false, false},             {kHalf.view(), u"half of ", false, false},
+      {kSome.view(), u"some of ", true, false},            {kSomeOfThem.view(), u"some of ", true, false},
+      {kMostObject.view(), u"most of ", false, true},      {kMajorityObject.view(), u"most of ", true, true},
+      {kAllObject.view(), u"all of ", false, true},        {kHalfObject.view(), u"half of ", false, true},
+      {kSomeObject.view(), u"some of ", true, true},       {kSomeOfThemObject.view(), u"some of ", true, true}};
   struct Owner {
     std::string_view code;
     std::u16string_view english;
   };
   static constexpr Owner kOwners[] = {{codes::kCode086, u"my "}, {codes::kCode087, u"your "},
                                       {codes::kCode044, u"our "}, {codes::kCode098, u"your "}};
+  // The third person's possessive with "onun" or "onların" before the noun.
+  static constexpr vrn::AzForm kHisOrHers("onun");
   const bool joined = kit::walk(2, c.n() - 1, [&](int i) {
     const std::string q = AzEnLowerCase(c.word(i));
     const Quantity* quantity = nullptr;
@@ -1205,6 +1222,7 @@ void mostOf(ClauseView& c) {
     if (quantity->pluralOnly && !plural) return false;
     std::u16string determiner = u"the ";
     int owner = 0;
+    int thirdPronoun = 0;
     if (!inner.empty()) {
       determiner.clear();
       for (const Owner& o : kOwners)
@@ -1228,6 +1246,13 @@ void mostOf(ClauseView& c) {
           owner = g - 1;
           determiner = ownerLead;
         }
+      }
+      // The third person's own ("Onun dostlarının hamısı" all his friends; "onların"
+      // their), and with no pronoun before it "his" as any third person possessive.
+      if (owner == 0 && inner == codes::kCode053) {
+        const std::string before = g > 1 && !c.commaAfter(g - 1) ? AzEnLowerCase(c.word(g - 1)) : std::string();
+        determiner = before == words::kGenitiveThey.view() ? u"their " : u"his ";
+        if (before == kHisOrHers.view() || before == words::kGenitiveThey.view()) thirdPronoun = g - 1;
       }
       if (owner == 0 && determiner.empty()) return false;
     }
@@ -1253,7 +1278,12 @@ void mostOf(ClauseView& c) {
     // The owner goes before the noun with "'s", so that the English plural of the
     // phrase's last word is the noun's ("most of the university's students").
     if (owner > 0) determiner += c.en(owner) + (c.en(owner).ends_with(u's') ? u"' " : u"'s ");
-    std::u16string english = u"-(the) " + std::u16string(quantity->english) + (name ? u"" : determiner) + c.en(g);
+    // "all" goes straight before a possessive ("all my friends", "all his books").
+    std::u16string_view lead = quantity->english;
+    if (lead == u"all of " && !name)
+      for (const std::u16string_view possessive : {u"my ", u"your ", u"our ", u"his ", u"her ", u"their "})
+        if (determiner.starts_with(possessive)) lead = u"all ";
+    std::u16string english = u"-(the) " + std::u16string(lead) + (name ? u"" : determiner) + c.en(g);
     if (owner > 0) {
       c.setWord(g, c.word(owner) + " " + w + " " + c.word(i));
       c.clear(owner);
@@ -1264,12 +1294,17 @@ void mostOf(ClauseView& c) {
       c.setWord(g, c.word(first - 1) + " " + c.word(g));
       c.clear(first - 1);
     }
-    c.setCodes(g, std::string(plural ? codes::kPluralNoun : codes::kNounClass));
+    if (thirdPronoun > 0) {
+      c.setWord(g, c.word(thirdPronoun) + " " + c.word(g));
+      c.clear(thirdPronoun);
+    }
+    c.setCodes(g, std::string(plural ? codes::kPluralNoun : codes::kNounClass) +
+                      (quantity->object ? std::string(codes::kCase074) : std::string()));
     c.setEn(g, english);
     // The dictionary's own plural ("children") stands for the whole English.
     std::string& listed = c.arrays().presForms.at(g);
     if (plural && !listed.empty())
-      listed = NarrowView(u"-(the) " + std::u16string(quantity->english) + (name ? u"" : determiner)) + listed;
+      listed = NarrowView(u"-(the) " + std::u16string(lead) + (name ? u"" : determiner)) + listed;
     if (!plural) listed.clear();
     c.clear(i);
     return true;

@@ -372,7 +372,9 @@ void postpositionPhrases(ClauseView& c) {
     // its object ("dostum ilə görüşdüm" met my friend), or a postposition of direction
     // governs it ("anasına tərəf" toward his mother).
     std::u16string possessor = preposition.empty() ? possessorOf(c, i) : ownedGovernedDeterminer(c, i);
-    if (possessor.empty() && direction) possessor = thirdPersonDeterminer(c, i);
+    // So does any postposition after the third person's own in the dative
+    // ("xəstəliyinə görə" because of his illness).
+    if (possessor.empty() && (direction || !preposition.empty())) possessor = thirdPersonDeterminer(c, i);
     if (possessor.empty() && !governed(c, i)) continue;
     const int start = phraseStart(c, i);
     const bool like = lists::GenitiveStopWord.has(AzEnLowerCase(c.word(p)));

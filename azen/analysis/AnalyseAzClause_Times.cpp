@@ -343,6 +343,17 @@ std::u16string_view suffixFor(const ClauseView& c, int dayPart, int hour, const 
   return night ? s.night : s.words;
 }
 
+// The codes of an hour in the locative with the predicate's ending ("üçdədir").
+bool locativePredicate(const std::string& hourCodes) {
+  return lastCode(hourCodes) == codes::kPredicateForm && hourCodes.size() >= 9 &&
+         hourCodes.substr(hourCodes.size() - 6, 3) == codes::kCase079;
+}
+
+// The English of a day said before a time ("sabah" tomorrow).
+bool isDayAdverb(std::u16string_view english) {
+  return english == u"tomorrow" || english == u"today" || english == u"yesterday" || english == u"tonight";
+}
+
 // 9, 10: the evening or morning word, the hour word and the hour: "p.m.", "a.m.".
 bool hourOfDayPart(ClauseView& c, const lists::WordList& phrases, const DayPartSuffix& suffix,
                    bool predicate) {
@@ -357,6 +368,8 @@ bool hourOfDayPart(ClauseView& c, const lists::WordList& phrases, const DayPartS
     } else if (last == codes::kCase005 && lists::AfterWord.has(c.word(i + 2))) {
       c.setEn(i + 1, u"after " + c.en(i + 1));
       c.clear(i + 2);
+    } else if (locativePredicate(c.codes(i + 1))) {
+      c.setEn(i + 1, u"is at " + c.en(i + 1));
     } else if (predicate && last == codes::kPredicateForm) {
       c.setEn(i + 1, u"is " + c.en(i + 1));
     }
@@ -445,12 +458,22 @@ bool aboutHour(ClauseView& c) {
   });
 }
 
-// 13: the hour word and the hour: "at 5", "after 5".
+// 13: the hour word and the hour: "at 5", "after 5", "is at 5" as the predicate.
 bool atOrAfterHour(ClauseView& c) {
   return kit::walk(1, c.n() - 1, [&](int i) {
     if (!isClockWord(c, i) || !isNumber(c, i + 1)) return false;
-    if (lastCode(c.codes(i + 1)) == codes::kCase079) {
+    const std::string& hourCodes = c.codes(i + 1);
+    if (lastCode(hourCodes) == codes::kCase079) {
       c.setEn(i + 1, u"at " + c.en(i + 1));
+    } else if (locativePredicate(hourCodes)) {
+      // The time as the predicate: "Dərs saat doqquzdadır." The lesson is at nine; the
+      // day said before it goes with it ("sabah saat üçdədir" is tomorrow at three).
+      std::u16string day;
+      if (i > 1 && c.punct(i - 1).empty() && isDayAdverb(c.en(i - 1))) {
+        day = c.en(i - 1) + u" ";
+        c.clear(i - 1);
+      }
+      c.setEn(i + 1, u"is " + day + u"at " + c.en(i + 1));
     } else if (lists::AfterWord.has(c.word(i + 2))) {
       c.setEn(i + 1, u"after " + c.en(i + 1));
       c.clear(i + 2);

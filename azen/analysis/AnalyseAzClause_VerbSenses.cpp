@@ -180,6 +180,7 @@ constexpr VerbSense kComeOut{u"come* out", "came", "come", {}};
 constexpr VerbSense kCatch{u"catch*", "caught", "caught", {}};
 constexpr VerbSense kGetOff{u"get* off", "got", "got", "getting"};
 constexpr VerbSense kWear{u"wear*", "wore", "worn", {}};
+constexpr VerbSense kPutOn{u"put* on", "put", "put", "putting"};
 constexpr VerbSense kRent{u"rent*", {}, {}, {}};
 constexpr VerbSense kBake{u"bake*", {}, {}, {}};
 constexpr VerbSense kMakeItTo{u"make* it to", "made", "made", "making"};
@@ -414,6 +415,92 @@ inline constexpr WordList TakeStem{kTakeStemText.view(), Match::Whole};
 inline constexpr WordList Exams{kExamsText.view(), Match::Whole};
 inline constexpr WordList SchoolSubjects{kSchoolSubjectsText.view(), Match::Whole};
 constexpr VerbSense kGetAMark{u"get*", "got", "got", "getting"};
+
+// What one is given rather than buys: "al" of it is getting it ("Bu ay maaşımı gec
+// aldım." This month I got my salary late; "Məktubunu aldım." I got his letter).
+inline constexpr vrn::AzForm kReceivedThingsText(
+    " maaş məvacib pensiya təqaüd məktub mesaj cavab icazə qiymət bal xal mükafat diplom "
+    "viza sertifikat şəhadətnamə xəbərdarlıq təbrik ");
+inline constexpr WordList ReceivedThings{kReceivedThingsText.view(), Match::Whole};
+// The phone or a call that one opens is answered ("Niyə telefonu açmadın?" Why did you
+// not answer the phone?).
+inline constexpr vrn::AzForm kOpenStemText(" aç ");
+inline constexpr vrn::AzForm kAnsweredThingsText(" telefon zəng ");
+inline constexpr WordList OpenStem{kOpenStemText.view(), Match::Whole};
+inline constexpr WordList AnsweredThings{kAnsweredThingsText.view(), Match::Whole};
+constexpr VerbSense kAnswer{u"answer*", {}, {}, {}};
+// Points gathered are got ("Tələbə imtahanda yüksək bal topladı." The student got a
+// high score in the exam; "90 bal topladı" got 90 points).
+inline constexpr vrn::AzForm kGatherStemText(" topla yığ ");
+inline constexpr vrn::AzForm kPointsText(" bal xal ");
+inline constexpr WordList GatherStem{kGatherStemText.view(), Match::Whole};
+inline constexpr WordList Points{kPointsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kCountingWordsText(" çox az neçə bəzi hər bütün ");
+inline constexpr WordList CountingWords{kCountingWordsText.view(), Match::Whole};
+// Dressing with an object, a garment or "nə" (what), is wearing it ("Sabah nə
+// geyinəcəyəm?" What will I wear tomorrow?).
+inline constexpr vrn::AzForm kDressStemText(" geyin ");
+inline constexpr WordList DressStem{kDressStemText.view(), Match::Whole};
+
+// "yum" closes only the eyes (and the lips, the mouth): "yumaq" after anything else is
+// "yu" + the infinitive, washing ("Bu paltarları yumaq lazımdır." These clothes need
+// washing), not "let us close" (yum + -aq).
+inline constexpr vrn::AzForm kCloseEyesStemText(" yum ");
+inline constexpr vrn::AzForm kClosedByYumText(" göz kirpik dodaq ağız ");
+inline constexpr WordList CloseEyesStem{kCloseEyesStemText.view(), Match::Whole};
+inline constexpr WordList ClosedByYum{kClosedByYumText.view(), Match::Whole};
+
+bool washingNotClosing(ClauseView& c, int v) {
+  if (c.codes(v) != k::kFirstPersonOrder) return false;
+  for (int i = 1; i <= c.n(); ++i)
+    if (classOf(c.codes(i)) == k::kNounClass && ClosedByYum.has(lowerStem(c.stem(i)))) return false;
+  kit::reanalyseShorterStem(c, v);
+  c.clearMark(v);
+  return true;
+}
+
+// The master of a repair is the repairman ("Kranı təmir edən usta" the repairman who
+// repaired the tap; "Usta maşını təmir etdi.").
+inline constexpr vrn::AzForm kMasterText(" usta ");
+inline constexpr vrn::AzForm kRepairText(" təmir ");
+inline constexpr WordList Master{kMasterText.view(), Match::Whole};
+inline constexpr WordList Repair{kRepairText.view(), Match::BeginsWith};
+
+void repairman(ClauseView& c) {
+  bool repair = false;
+  for (int i = 1; i <= c.n(); ++i) repair = repair || Repair.has(AzEnLowerCase(c.word(i)));
+  if (!repair) return;
+  for (int i = 1; i <= c.n(); ++i)
+    if (classOf(c.codes(i)) == k::kNounClass && Master.has(lowerStem(c.stem(i))) && c.en(i).find(u"master") != std::u16string::npos)
+      c.setEn(i, vrn::ReplaceAll(c.en(i), u"master", u"repairman"));
+}
+
+bool scoreGot(ClauseView& c, int v) {
+  const int p = heldThing(c, v, Points);
+  if (p == 0) return false;
+  const std::u16string from = c.en(v);
+  takeVerbSense(c, v, from, kGetAMark);
+  if (c.en(v) != kGetAMark.english) return false;
+  // "bal" is honey first: the points are its reading beside the verb ("bal +topla").
+  const std::string key = lowerStem(c.stem(p)) + " +" + lowerStem(c.stem(v));
+  if (kit::homonymHas(c.dictIndex(p), key)) kit::readHomonym(c, p, key, kit::MarkAfterReading::Clear, true);
+  // Rated by an adjective they are one score ("yüksək bal" a high score); counted they
+  // stay points.
+  if (p > 1 && c.codes(p - 1) == k::kAttributeClass && c.punct(p - 1).empty() &&
+      !CountingWords.has(AzEnLowerCase(c.word(p - 1))))
+    c.setEn(p, vrn::ReplaceAll(c.en(p), u"point", u"score"));
+  return true;
+}
+
+bool dressesInSomething(const ClauseView& c, int v) {
+  if (c.en(v) != u"dress*") return false;
+  for (int i = senseClauseStart(c, v); i < v; ++i) {
+    const std::string& cs = c.codes(i);
+    if (classOf(cs) == k::kPronounClass && WhatWords.has(lowerStem(c.word(i)))) return true;
+    if (classOf(cs) == k::kNounClass && (!kit::hasSuffixCodes(cs) || endsInCase(c, i, k::kCase074))) return true;
+  }
+  return false;
+}
 
 // The number right before "al" and the ablative of an exam or a subject in its part of
 // the clause: the mark, "a five", the verb "get" and the exam "in" it.
@@ -1037,6 +1124,7 @@ void durationsWithin(ClauseView& c) {
 void verbSenses(ClauseView& c) {
   durationsWithin(c);
   happeningsTo(c);
+  repairman(c);
   orderOfWeForANoun(c);
   hurryUp(c);
   deviceStates(c);
@@ -1094,6 +1182,20 @@ void verbSenses(ClauseView& c) {
       takeVerbSense(c, v, u"go* out", kLeave);
     else if (TakeStem.has(stem) && markGot(c, v))
       continue;
+    else if (TakeStem.has(stem) && heldThing(c, v, ReceivedThings) > 0)
+      takeVerbSense(c, v, u"buy*", kGetAMark);
+    else if (OpenStem.has(stem) && heldThing(c, v, AnsweredThings) > 0)
+      takeVerbSense(c, v, u"open*", kAnswer);
+    else if (GatherStem.has(stem) && scoreGot(c, v))
+      continue;
+    else if (CloseEyesStem.has(stem) && washingNotClosing(c, v))
+      continue;
+    else if (DressStem.has(stem) && dressesInSomething(c, v))
+      // What one dressed in was put on; what one dresses in is worn.
+      takeVerbSense(c, v, u"dress*",
+                    kit::hasSuffixCode(c.codes(v), k::kSimplePast) || kit::hasSuffixCode(c.codes(v), k::kPerfect)
+                        ? kPutOn
+                        : kWear);
     else if (SleepStem.has(stem) && kit::hasSuffixCode(c.codes(v), k::kPerfect) && doneOrToBeDone(c, v) &&
              (v == c.n() || !c.punct(v).empty()) &&
              (v == 1 || classOf(c.codes(v - 1)) != k::kAdverbClass ||

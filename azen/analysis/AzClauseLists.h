@@ -678,6 +678,10 @@ inline constexpr WordList SpeechVerbStems{kSpeechVerbStemsText.view(), Match::Wh
 // girl.
 inline constexpr vrn::AzForm kGirlStemText(" qız ");
 inline constexpr WordList GirlStem{kGirlStemText.view(), Match::Whole};
+// The nouns only a woman owns: whoever the third person is, "əri" is her husband ("Nə
+// Səbinə, nə də əri ..." nor her husband).
+inline constexpr vrn::AzForm kOwnedByAWomanStemsText(" ər əri ");
+inline constexpr WordList OwnedByAWomanStems{kOwnedByAWomanStemsText.view(), Match::Whole};
 // The titles said after a first name ("Kamran müəllim" Mr Kamran, "Leyla xanım" Ms
 // Leyla), by the English title they take.
 inline constexpr vrn::AzForm kMaleTitlesAfterNameText(" müəllim bəy ");

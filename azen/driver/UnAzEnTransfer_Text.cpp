@@ -466,14 +466,35 @@ void dropSharedSubject(const std::u16string& previousEnglish, const std::u16stri
 
 // A clause with no subject written after a clause of time or reason whose subject is a
 // woman ("Anam gələn kimi yemək hazırladı." As soon as my mother came, she prepared
-// food): the "he" its verb gave it is "she". The woman is the first word of the clause
-// before, a noun of the word list's `female` or its owned form.
+// food): the "he" its verb gave it is "she", and the "his" of its owned words "her".
+// So after a contrast or "and" ("Leyla gəldi, amma çantasını unutdu." but she forgot
+// her bag), and a possessed subject that opens the clause is hers ("Səbinə gəldi, amma
+// qardaşı gəlmədi." but her brother did not come). The woman is the first word of the
+// clause before, a noun of the word list's `female` or its owned form; a clause with a
+// personal pronoun of its own keeps its English.
 void femaleSharedSubject(const std::u16string& previousClause, const std::u16string& clause,
                          std::u16string& translation) {
-  const std::size_t at = translation.find_first_not_of(u' ');
-  if (at == std::u16string::npos || translation.compare(at, 3, u"he ") != 0) return;
-  const std::string written = azen::AzEnLowerCase(azen::NarrowView(firstWordOf(clause)));
-  if (azen::words::kPersonalPronouns.view().find(" " + written + " ") != std::string_view::npos) return;
+  std::size_t at = translation.find_first_not_of(u' ');
+  if (at == std::u16string::npos) return;
+  bool joined = false;
+  for (const std::u16string_view joining : {u"but ", u"and ", u"so ", u"then "})
+    if (translation.compare(at, joining.size(), joining) == 0) {
+      at += joining.size();
+      joined = true;
+      break;
+    }
+  // After a joining word the "he" goes with the shared subject (`ownedByTheWomanBefore`).
+  const bool he = !joined && translation.compare(at, 3, u"he ") == 0;
+  const bool his = translation.compare(at, 4, u"his ") == 0;
+  if (!he && !his) return;
+  const std::string written = azen::AzEnLowerCase(azen::NarrowView(clause));
+  for (std::size_t from = 0; from < written.size();) {
+    const std::size_t end = std::min(written.find(' ', from), written.size());
+    std::string w = written.substr(from, end - from);
+    while (!w.empty() && (w.back() == ',' || w.back() == '.' || w.back() == '?' || w.back() == '!')) w.pop_back();
+    if (!w.empty() && azen::words::kPersonalPronouns.view().find(" " + w + " ") != std::string_view::npos) return;
+    from = end + 1;
+  }
   const std::string before = azen::NarrowView(firstWordOf(previousClause));
   if (before.empty()) return;
   azen::TSoz w;
@@ -481,7 +502,29 @@ void femaleSharedSubject(const std::u16string& previousClause, const std::u16str
   if (!w.codes.starts_with(azen::codes::kNounClass)) return;
   const std::size_t digit = azen::codes::kPersonFlag2Digit - 1;
   if (w.flags2.size() <= digit || w.flags2[digit] != azen::codes::kFemaleNounMark) return;
+  if (his) {
+    translation.replace(at, 3, u"her");
+    return;
+  }
   translation.replace(at, 2, u"she");
+  for (std::size_t k = translation.find(u" his ", at); k != std::u16string::npos; k = translation.find(u" his ", k + 4))
+    translation.replace(k + 1, 3, u"her");
+}
+
+// The clause after a contrast whose shared subject went ("Leyla gəldi, amma çantasını
+// unutdu." Leyla came, but forgot her bag): a woman opening the clause before owns its
+// possessives.
+void ownedByTheWomanBefore(const std::u16string& previousClause, std::u16string& translation) {
+  const std::string before = azen::NarrowView(firstWordOf(previousClause));
+  if (before.empty() || translation.find(u" his ") == std::u16string::npos) return;
+  azen::TSoz w;
+  azen::AnalyseWord(before, w);
+  const std::size_t digit = azen::codes::kPersonFlag2Digit - 1;
+  if (!w.codes.starts_with(azen::codes::kNounClass) || w.flags2.size() <= digit ||
+      w.flags2[digit] != azen::codes::kFemaleNounMark)
+    return;
+  for (std::size_t k = translation.find(u" his "); k != std::u16string::npos; k = translation.find(u" his ", k + 4))
+    translation.replace(k + 1, 3, u"her");
 }
 
 std::u16string lowerAscii(std::u16string_view w);
@@ -1530,8 +1573,11 @@ std::u16string translateClauses(std::u16string& clausePrefix) {
     if (i > 0 && leadIn.empty() && !State.ClauseAfterAnd)
       femaleSharedSubject(State.SentenceClauses[i - 1], clause, translation);
     if (i == 1 && leadIn.empty()) reasonOfLaterSubject(english, State.SentenceClauses[0], clause, translation);
-    if (i > 0 && leadIn.empty() && !IsQuestionEnd(State.SentenceEnd) && State.QuestionPending.empty())
+    if (i > 0 && leadIn.empty() && !IsQuestionEnd(State.SentenceEnd) && State.QuestionPending.empty()) {
+      const std::u16string withSubject = translation;
       dropSharedSubjectAfterOpening(previousEnglish, clause, translation);
+      if (translation != withSubject) ownedByTheWomanBefore(State.SentenceClauses[i - 1], translation);
+    }
     const std::u16string that = azen::WidenView(azen::kThatClauseSeparator);
     std::u16string told;
     bool ordered = false;

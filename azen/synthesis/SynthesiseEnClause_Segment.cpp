@@ -54,6 +54,16 @@ void ClauseSynthesis::takeLeadWords() {
       words.set(w, words[w].substr(blank + 1));
       continue;
     }
+    // A reason that opens a statement goes first, set off by its comma ("Xəstəliyinə
+    // görə işə çıxmadı." Because of his illness, he did not go to work); "ona görə" of a
+    // pronoun is rather "that is why", and keeps its place.
+    if (w == first && w < last && segmentNumber == 1 && codes[w] == c::kAdverbClass &&
+        startsWith(en[w], u"because of ") && !IsQuestionEnd(State.SentenceEnd) &&
+        !contains(u" him her it them this that ", u" " + en[w].substr(en[w].rfind(u' ') + 1) + u" ")) {
+      State.LeadText = en[w] + u", " + State.LeadText;
+      removeWord(w);
+      continue;
+    }
     if (codes[w] != c::kInsertedAnd && !inList(AzEnLowerCase(NarrowView(words[w])), wd::kLeadWords.view()))
       continue;
     State.LeadText = en[w] + u" " + State.LeadText;

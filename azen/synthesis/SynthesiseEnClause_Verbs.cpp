@@ -120,6 +120,17 @@ void ClauseSynthesis::subjectOfLoneVerb() {
       if (slot != std::u16string::npos && englishClauseText.compare(slot, kSubjectSlot.size(), kSubjectSlot) == 0)
         start = slot;
     }
+  // So has a reason set off by its comma before it ("Because of his illness, he did not
+  // go to work").
+  if (start != std::u16string::npos)
+    for (const std::u16string_view opener : {u"because of ", u"Because of "}) {
+      if (englishClauseText.compare(start, opener.size(), opener) != 0) continue;
+      const std::size_t comma = englishClauseText.find(u", ", start);
+      const std::size_t slot =
+          comma == std::u16string::npos ? comma : englishClauseText.find_first_not_of(u' ', comma + 1);
+      if (slot != std::u16string::npos && englishClauseText.compare(slot, kSubjectSlot.size(), kSubjectSlot) == 0)
+        start = slot;
+    }
   if (start == std::u16string::npos || englishClauseText.compare(start, kSubjectSlot.size(), kSubjectSlot) != 0)
     return;
   englishClauseText.replace(start, kSubjectSlot.size() - 1, loneVerbSubject);

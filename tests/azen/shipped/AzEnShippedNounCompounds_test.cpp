@@ -153,5 +153,41 @@ TEST_F(ShippedNounCompounds, ADayOpeningTheClauseIsItsTimeBeforeAPersonOrAPlace)
   });
 }
 
+// A listed compound ("sinif yoldaşı" classmate) keeps its English in the plural, where
+// the head takes -lar/-lər before the compound's -(s)ı, and with any person's ending
+// and case in place of that -(s)ı.
+TEST_F(ShippedNounCompounds, AListedCompoundInThePluralAndWithAPerson) {
+  expectTranslations({
+      {"Sinif yoldaşlarım gəldi.", "My classmates came."},
+      {"Onun sinif yoldaşları gəldi.", "His classmates came."},
+      {"İş yoldaşlarım bizə gəldi.", "My colleagues came to us."},
+      {"Diş həkimləri gəldi.", "The dentists came."},
+      {"Ad günlərinizi unutmuram.", "I do not forget your birthdays."},
+      {"Diş fırçalarımız buradadır.", "Our toothbrushes are here."},
+      {"Sinif yoldaşlarımla danışdım.", "I spoke with my classmates."},
+      {"Mən sinif yoldaşlarıma zəng etdim.", "I called my classmates."},
+      {"Mən sinif yoldaşıma zəng etdim.", "I called my classmate."},
+      {"Sinif yoldaşınız gəldi?", "Did your classmate come?"},
+      {"Sinif yoldaşımın adı Əlidir.", "My classmate's name is Ali."},
+  });
+}
+
+// "hamısı" and its kin after a noun in the genitive: "all" straight before a
+// possessive, "of" before the others; in the accusative the whole is the object.
+TEST_F(ShippedNounCompounds, AllOrMostOfAPossessedPlural) {
+  expectTranslations({
+      {"Sinif yoldaşlarımın hamısı futbolu sevir.", "All my classmates love football."},
+      {"Dostlarımın hamısı gəldi.", "All my friends came."},
+      {"Qonşularımızın hamısı gəldi.", "All our neighbors came."},
+      {"Onun dostlarının hamısı getdi.", "All his friends left."},
+      {"Onların uşaqlarının hamısı məktəbə gedir.", "All their children go to school."},
+      {"Sinif yoldaşlarımızın çoxu gəlmədi.", "Most of our classmates did not come."},
+      {"Məktəb yoldaşlarımın yarısı Bakıda yaşayır.", "Half of my schoolmates live in Baku."},
+      {"Kitablarımın hamısını oxudum.", "I read all my books."},
+      {"Pulumun hamısını xərclədim.", "I spent all my money."},
+      {"Tələbələrin hamısı imtahanı verdi.", "All of the students took an exam."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing

@@ -111,7 +111,7 @@ TEST_F(ShippedSentenceOrder, DativesKeepToOrTakeForOrNothing) {
       {"Sən niyə mesajıma cavab vermirsən?", "Why do you not answer my message?"},
       {"Mən sualına cavab verə bilmədim.", "I could not answer his question."},
       // An activity gone (out) to.
-      {"Yağışa görə gəzintiyə getmədik.", "We did not go for a walk because of the rain."},
+      {"Yağışa görə gəzintiyə getmədik.", "Because of the rain, we did not go for a walk."},
       {"Sabah gəzintiyə gedək.", "Let's go for a walk tomorrow."},
       {"Biz axşam gəzintiyə çıxdıq.", "We went out for a walk in the evening."},
       {"Onlar balığa getdilər.", "They went fishing."},

@@ -125,7 +125,7 @@ TEST_F(ShippedSubjectsAndTense, QuantitiesOfAPluralOrAMass) {
       {"Kitabların bəziləri köhnədir.", "Some of the books are old."},
       {"Tələbələrin əksəriyyəti imtahandan keçdi.", "Most of the students passed the exam."},
       {"Müəllimin uşaqlarının hamısı həkimdir.", "All of the teacher's children are doctors."},
-      {"Qardaşımın uşaqlarının hamısı məktəbə gedir.", "All of my brother's children go to school."},
+      {"Qardaşımın uşaqlarının hamısı məktəbə gedir.", "All my brother's children go to school."},
       {"Əlinin uşaqlarının hamısı məktəbə gedir.", "All of Ali's children go to school."},
       // A weight or a box of a countable thing holds many; of a mass, it stays.
       {"Bir kilo pomidor neçəyədir?", "How much is a kilo of tomatoes?"},

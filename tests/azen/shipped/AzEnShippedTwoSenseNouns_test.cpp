@@ -190,7 +190,7 @@ TEST_F(ShippedTwoSenseNouns, PartOfAGenitiveChainWithItsOwner) {
   expectTranslations({
       {"Bizim şəhərin evlərinin yarısı köhnədir.", "Half of our city's houses are old."},
       {"Şəhərin evlərinin yarısı köhnədir.", "Half of the city's houses are old."},
-      {"Mənim dostlarımın hamısı gəldi.", "All of my friends came."},
+      {"Mənim dostlarımın hamısı gəldi.", "All my friends came."},
       {"Tələbələrin çoxu gəlmədi.", "Most of the students did not come."},
   });
 }
