@@ -459,6 +459,8 @@ void exclamationImperative(ClauseView& c);
 // ---- polysemy and translation choice ----
 // The English, flags and forms of the polysemy record just located, into slot i.
 void putPolysemyEnglish(ClauseView& c, int i, const vrn::TCommonTable& t);
+// Whether word i's case fits the phrase written `written` (the polysemy record's field 1).
+bool caseFitsPhrase(const ClauseView& c, int i, std::string_view written);
 // "qonaq gəl" at slot i is visiting only with its host in the dative before it;
 // true for every other phrase. The host of a visit is the verb's object.
 bool guestVisits(ClauseView& c, int i);

@@ -546,9 +546,15 @@ void azen::passes::governedCases(ClauseView& c) {
     const GovernedCase* row = nullptr;
     for (const GovernedCase& r : kGovernedCases)
       if (r.adjective == stem) row = &r;
-    // Before its noun the adjective is an attribute, its dative another word's ("mənə
-    // yaxın dost" a friend close to me is not read here).
-    if (row == nullptr || (i < c.n() && c.punct(i).empty() && kit::classOf(c.codes(i + 1)) == codes::kNounClass))
+    // Before its noun, also past "bir" or another attribute, the adjective is an
+    // attribute, its dative another word's ("mənə yaxın dost" a friend close to me, "bizə
+    // uzun bir məktub yazdı" wrote us a long letter, are not read here).
+    int next = i + 1;
+    while (next < c.n() && c.punct(next - 1).empty() &&
+           (kit::classOf(c.codes(next)) == codes::kNumberClass || c.codes(next) == codes::kAttributeClass))
+      ++next;
+    if (row == nullptr ||
+        (next <= c.n() && c.punct(next - 1).empty() && kit::classOf(c.codes(next)) == codes::kNounClass))
       continue;
     // The complement stands before the adjective, past a degree word ("mənə çox qəzəbli").
     int j = i - 1;

@@ -25,6 +25,43 @@ void putPolysemyEnglish(ClauseView& c, int i, const vrn::TCommonTable& t) {
 
 namespace {
 
+// The case that the phrase's written first word carries ("işə çıx" the dative,
+// "imtahandan keç" the ablative), told by its ending past the stem; empty when it is
+// written bare or with a possessive only.
+std::string_view writtenCase(std::string_view written, std::string_view stem) {
+  const std::string_view first = written.substr(0, written.find(' '));
+  if (first.size() <= stem.size()) return {};
+  static constexpr vrn::AzForm kAblatives(" dan dən ");
+  static constexpr vrn::AzForm kLocatives(" da də ");
+  static constexpr vrn::AzForm kDatives(" a ə ");
+  const auto endsInAny = [&](std::string_view list) {
+    for (std::size_t at = 1, blank = list.find(' ', 1); blank != std::string_view::npos;
+         at = blank + 1, blank = list.find(' ', at))
+      if (first.ends_with(list.substr(at, blank - at))) return true;
+    return false;
+  };
+  if (endsInAny(kAblatives.view())) return codes::kCase005;
+  if (endsInAny(kLocatives.view())) return codes::kCase079;
+  if (endsInAny(kDatives.view())) return codes::kCase003;
+  return {};
+}
+
+}  // namespace
+
+// A phrase written with its first word in a case is that phrase only with the word in
+// the same case ("İşə çıxdı." went to work; "İşdən çıxanda" is leaving it): a word in
+// another case is read apart.
+bool caseFitsPhrase(const ClauseView& c, int i, std::string_view written) {
+  const std::string_view wanted = writtenCase(written, AzEnLowerCase(c.stem(i)));
+  if (wanted.empty() || !kit::hasSuffixCodes(c.codes(i))) return true;
+  const std::string_view last = kit::lastCode(c.codes(i));
+  const bool cased =
+      last == codes::kCase003 || last == codes::kCase005 || last == codes::kCase079 || last == codes::kCase074;
+  return !cased || last == wanted;
+}
+
+namespace {
+
 using kit::classOf;
 namespace k = codes;
 
@@ -134,7 +171,7 @@ void polysemy(ClauseView& c) {
   kit::walk(1, c.n() - 1, [&](int i) {
     // The keys are small letters; the first word of a sentence is not.
     if (!c.markIs(i, k::kPolysemyMark) ||
-        !table.Locate(AzEnLowerCase(c.stem(i) + " " + c.stem(i + 1))))
+        !table.Locate(AzEnLowerCase(c.stem(i) + " " + c.stem(i + 1))) || !caseFitsPhrase(c, i, table.FieldValue(1)))
       return false;
     // An owned or plural noun before "ol" is the thing had ("qonaqlarımız olacaq").
     if (lists::BeVerbStem.has(AzEnLowerCase(c.stem(i + 1))) && kit::hasSuffixCodes(c.codes(i))) return false;

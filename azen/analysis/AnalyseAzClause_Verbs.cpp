@@ -703,6 +703,10 @@ void verbPhrases(ClauseView& c) {
       v = keptObjectVerb(c, table, i);
       if (v == 0) return false;
     }
+    if (!caseFitsPhrase(c, i, table.FieldValue(1))) {
+      c.clearMark(i);
+      return false;
+    }
     // An owned or plural noun before "ol" is the thing had in that tense ("Sabah bizim
     // qonaqlarımız olacaq." We will have guests tomorrow), not the phrase's noun.
     if (lists::BeVerbStem.has(AzEnLowerCase(c.stem(v))) && kit::hasSuffixCodes(c.codes(i))) return false;

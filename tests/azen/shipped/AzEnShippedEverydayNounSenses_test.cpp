@@ -43,6 +43,8 @@ TEST_F(ShippedEverydayNounSenses, AReasonFirstAndGoingToWork) {
       {"Sabah işə çıxacağam.", "I will go to work tomorrow."},
       {"Sən niyə işə çıxmadın?", "Why did you not go to work?"},
       {"O, hər gün saat səkkizdə işə çıxır.", "He goes to work at eight every day."},
+      // The phrase is written with the dative: leaving work is no going to it.
+      {"İşdən çıxanda mənə zəng et.", "When you leave the work, call me."},
       // A question keeps the reason after its verb.
       {"Yağışa görə gəlmədin?", "Did you not come because of the rain?"},
   });
@@ -109,8 +111,9 @@ TEST_F(ShippedEverydayNounSenses, AnAdjectiveWithThePersonInTheDative) {
       {"Bu köynək qardaşıma böyükdür.", "This shirt is too big for my brother."},
       {"Bu iş anama çətindir.", "This work is difficult for my mother."},
       {"Bu ad mənə tanışdır.", "This name is familiar to me."},
-      // Before its noun the adjective keeps its own sense.
+      // Before its noun the adjective keeps its own sense, also past "bir".
       {"Mən böyük şəhərə getdim.", "I went to the big city."},
+      {"Nənəm dünən bizə uzun bir məktub yazdı.", "My grandma wrote us a long letter yesterday."},
       {"Mən qardaşıma qəzəbliyəm.", "I am angry with my brother."},
   });
 }
