@@ -238,6 +238,10 @@ void soBeforeAdjectivePredicate(ClauseView& c);
 void neitherNorVerb(ClauseView& c);
 // The negated verb after a "nə X, nə də Y" pair of subjects is said without its negation.
 void affirmedVerb(ClauseView& c);
+// "X da, Y da" joined as "X və Y" before a negation: "neither X nor Y" of the things
+// there are none of and of the subjects (whose verb loses its negation), "X or Y" of
+// the objects of a negated verb.
+void particlePairBeforeNegation(ClauseView& c);
 // "Mənim iki qardaşım və bir bacım var": possessed nouns of one owner joined by "və"
 // before "var" are one thing had ("two brothers and a sister"), in the slot of the
 // last, for the have-construction.

@@ -685,6 +685,7 @@ void numberPluralsAndAbilityVerb(ClauseView& c) {
   pluralSubjectAgreement(c);
   neitherNorVerb(c);
   affirmedVerb(c);
+  particlePairBeforeNegation(c);
   // Before the verb forms are chosen: the negation a negative word takes over.
   negativeWordsWithNegatedVerb(c);
   code053087Cleanup(c);

@@ -3234,6 +3234,7 @@ void azen::ApplySentenceRewrites() {
   oneWordExistencePast(text);
   State.OpeningLead.clear();
   State.OpeningLeadKeepsCapital = false;
+  State.NeitherSubjects = false;
   State.NotOnlyJoined = false;
   neitherNorHave(text);
   neitherNorElliptic(text);
