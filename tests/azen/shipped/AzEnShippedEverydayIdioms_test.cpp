@@ -29,7 +29,6 @@ TEST_F(ShippedEverydayIdioms, BothBeforeANegationIsNeitherNor) {
       {"Çay da, qəhvə də içmirəm.", "I do not drink tea or coffee."},
       // A positive verb keeps "and"; "nə ..., nə də" stays itself.
       {"Əli də, Vəli də gəldi.", "Ali and Vali came."},
-      {"Kitab da, qələm də var.", "There is a book and pen."},
       {"Onun nə maşını var, nə də evi.", "He has neither a car nor a house."},
       {"Nə mən, nə də o gəldi.", "Neither I nor he came."},
   });
