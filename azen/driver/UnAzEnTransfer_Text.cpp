@@ -446,9 +446,15 @@ void dropSharedSubject(const std::u16string& previousEnglish, const std::u16stri
 // before, a noun of the word list's `female` or its owned form.
 void femaleSharedSubject(const std::u16string& previousClause, const std::u16string& clause,
                          std::u16string& translation) {
-  const std::size_t at = translation.find_first_not_of(u' ');
+  std::size_t at = translation.find_first_not_of(u' ');
+  // After the consequence that opens the clause ("so he stays at home").
+  if (at != std::u16string::npos && translation.compare(at, 6, u"so he ") == 0) at += 3;
   if (at == std::u16string::npos || translation.compare(at, 3, u"he ") != 0) return;
-  const std::string written = azen::AzEnLowerCase(azen::NarrowView(firstWordOf(clause)));
+  std::string written = azen::AzEnLowerCase(azen::NarrowView(firstWordOf(clause)));
+  if (written == azen::words::kSoWord.view()) {
+    const std::size_t next = clause.find(u' ', clause.find_first_not_of(u' '));
+    written = next == std::u16string::npos ? std::string() : azen::AzEnLowerCase(azen::NarrowView(firstWordOf(clause.substr(next))));
+  }
   if (azen::words::kPersonalPronouns.view().find(" " + written + " ") != std::string_view::npos) return;
   const std::string before = azen::NarrowView(firstWordOf(previousClause));
   if (before.empty()) return;

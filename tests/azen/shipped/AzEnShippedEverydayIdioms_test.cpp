@@ -34,5 +34,24 @@ TEST_F(ShippedEverydayIdioms, BothBeforeANegationIsNeitherNor) {
   });
 }
 
+TEST_F(ShippedEverydayIdioms, ForThatReasonOpeningAClause) {
+  expectTranslations({
+      // After a comma: "so", the verb keeping its own subject.
+      {"Onun başı ağrıyır, ona görə yatır.", "His head hurts, so he sleeps."},
+      {"Hava soyuq idi, buna görə evdə qaldıq.", "The weather was cold, so we stayed at home."},
+      {"Uşaq xəstədir, ona görə məktəbə getmir.", "The child is ill, so he does not go to school."},
+      {"Avtobus gecikdi, ona görə də işə gec gəldim.", "The bus was late, so I came to work late."},
+      {"Mən yorğunam, ona görə yatmaq istəyirəm.", "I am tired, so I want to sleep."},
+      {"Anam xəstədir, ona görə də evdə qalır.", "My mother is ill, so she stays at home."},
+      // Opening the sentence: "that is why".
+      {"Ona görə gəlmədim.", "That is why I did not come."},
+      {"Ona görə də evdə qaldım.", "That is why I stayed at home."},
+      {"Buna görə çox sevinirəm.", "That is why I am very glad."},
+      // Inside a clause the postposition stays.
+      {"Mən ona görə gəldim.", "I came because of him."},
+      {"Sənə görə gəldim.", "I came because of you."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
