@@ -49,6 +49,7 @@ constexpr Step kLexicalPasses[] = {
     {"female surnames", passes::femaleSurnames},
     {"names in a vowel", passes::namesInAVowel},
     {"the past of a shorter verb after its object", passes::pastOfAShorterVerbAfterAnObject},
+    {"a participle that looks like an owned noun", passes::participleLikeAnOwnedNoun},
     {"a bare verb opening a nominal clause", passes::bareVerbOpeningANominalClause},
     {"a bare verb before a verb or existence", passes::bareVerbBeforeAVerbOrExistence},
     // Before the comparison reads an ablative before an adjective as "than".

@@ -103,6 +103,9 @@ void multiWordEntries(ClauseView& c);
 // its subject or adverbial is the verb ("O sabah gələcək.", "Çay axır.").
 void clauseFinalVerbForm(ClauseView& c);
 void pastOfAShorterVerbAfterAnObject(ClauseView& c);
+// "qalan" (qala+n your fort, and qal+an the one that stays) right before a noun is the
+// participle: "Masada qalan sənədləri ver." Give the documents left on the table.
+void participleLikeAnOwnedNoun(ClauseView& c);
 void aLotOfTimeTaken(ClauseView& c);
 // A verb of saying with a hearer in the dative is "tell".
 void tellingAHearer(ClauseView& c);

@@ -627,6 +627,28 @@ void pastOfAShorterVerbAfterAnObject(ClauseView& c) {
   c.setCodes(n, form);
 }
 
+void participleLikeAnOwnedNoun(ClauseView& c) {
+  static constexpr vrn::AzForm kEndings(" an ən ");
+  static constexpr vrn::AzForm kYourGenitive("sənin");
+  for (int i = 1; i < c.n(); ++i) {
+    if (c.codes(i) != codes::kNounOfYou || c.commaAfter(i)) continue;
+    const std::string_view next = classOf(c.codes(i + 1));
+    if (next != codes::kNounClass && next != codes::kAttributeClass) continue;
+    if (i > 1 && AzEnLowerCase(c.word(i - 1)) == kYourGenitive.view()) continue;
+    const std::string w = AzEnLowerCase(c.word(i));
+    if (w.size() < 5 || kEndings.view().find(" " + w.substr(w.size() - 2) + " ") == std::string_view::npos) continue;
+    const std::string stem = w.substr(0, w.size() - 2);
+    const kit::WordReading r = kit::probeWord(stem, c.dictIndex(i));
+    if (!r.found() || r.stemClass != codes::kVerbClass || AzEnLowerCase(r.stem) != stem) continue;
+    const std::string chain = kit::parseSuffixes(w.substr(stem.size()), codes::kVerbClass);
+    if (chain != codes::kParticipleAn) continue;
+    kit::putReading(c, i, r);
+    c.clearMark(i);
+    c.setSuffixCodes(i, chain);
+    c.setCodes(i, std::string(codes::kVerbClass) + chain);
+  }
+}
+
 void clauseFinalVerbForm(ClauseView& c) {
   const int n = c.n();
   const bool withEndings = n >= 2 && listedVerbFormWithEndings(c, n);

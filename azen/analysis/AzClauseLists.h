@@ -1005,6 +1005,10 @@ inline constexpr WordList AwayVerbStems{kAwayVerbStemsText.view(), Match::Whole}
 inline constexpr vrn::AzForm kLastingVerbStemsText(
     " sev bil tanı istə yaşa işlə ol bəyən düşün inan qal otur dayan oxu ");
 inline constexpr WordList LastingVerbStems{kLastingVerbStemsText.view(), Match::Whole};
+// Verb stems whose -an participle of a thing is what is left of it: "qalan pul" the
+// money left, "masada qalan sənədlər" the documents left on the table.
+inline constexpr vrn::AzForm kLeftOverVerbStemsText(" qal ");
+inline constexpr WordList LeftOverVerbStems{kLeftOverVerbStemsText.view(), Match::Whole};
 // Verb stems of a deed that takes a while (cooking, reading, sleeping, working,
 // walking): in a "when" clause beside a past they are the past continuous ("Anam yemək
 // bişirəndə mən dərs edirdim." When my mother was cooking, I was doing lessons); a deed

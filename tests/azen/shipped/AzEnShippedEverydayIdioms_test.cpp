@@ -53,5 +53,20 @@ TEST_F(ShippedEverydayIdioms, ForThatReasonOpeningAClause) {
   });
 }
 
+TEST_F(ShippedEverydayIdioms, AParticipleBeforeANounIsNoOwnedNoun) {
+  expectTranslations({
+      // "qalan" before a noun is qal+an, not qala+n (your fort); of a thing, "left".
+      {"Masanın üstündə qalan sənədləri Elçinə ver.", "Give the documents left on the table to Elchin."},
+      {"Qalan pulu mənə ver.", "Give me the money left."},
+      {"Qalan pul masadadır.", "The money left is on the table."},
+      {"Soyuducuda qalan yeməyi kim yedi?", "Who ate the food left in the fridge?"},
+      // Of a person it stays "who stays".
+      {"Evdə qalan uşaqlar yatır.", "The children who stay at home sleep."},
+      // The owned noun stays where "sənin" owns it or no noun follows.
+      {"Sənin qalan çox gözəldir.", "Your fort is very beautiful."},
+      {"Qala çox qədimdir.", "The fort is very ancient."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
