@@ -1005,6 +1005,10 @@ inline constexpr WordList AwayVerbStems{kAwayVerbStemsText.view(), Match::Whole}
 inline constexpr vrn::AzForm kLastingVerbStemsText(
     " sev bil tanı istə yaşa işlə ol bəyən düşün inan qal otur dayan oxu ");
 inline constexpr WordList LastingVerbStems{kLastingVerbStemsText.view(), Match::Whole};
+// Nouns that are also colours, whose noun begins a verb phrase too (so the look-up
+// marks them for the phrase, not for the homonym): "göy" sky, and blue.
+inline constexpr vrn::AzForm kColourNounsText(" göy ");
+inline constexpr WordList ColourNouns{kColourNounsText.view(), Match::Whole};
 // Verb stems whose -an participle of a thing is what is left of it: "qalan pul" the
 // money left, "masada qalan sənədlər" the documents left on the table.
 inline constexpr vrn::AzForm kLeftOverVerbStemsText(" qal ");

@@ -68,5 +68,24 @@ TEST_F(ShippedEverydayIdioms, AParticipleBeforeANounIsNoOwnedNoun) {
   });
 }
 
+TEST_F(ShippedEverydayIdioms, AColourThatIsAlsoANoun) {
+  expectTranslations({
+      // Before a noun and as the predicate of a noun: blue.
+      {"Balaca qızının gözləri göydür.", "His little daughter's eyes are blue."},
+      {"Mənim gözlərim göydür.", "My eyes are blue."},
+      {"Onun maşını göydür.", "His car is blue."},
+      {"Dəniz göydür.", "The sea is blue."},
+      {"Sənin maşının göydür?", "Is your car blue?"},
+      {"Göy dəniz çox gözəldir.", "The blue sea is very beautiful."},
+      // Alone, in a case or as a subject: the sky.
+      {"Göy çox aydındır.", "The sky is very clear."},
+      {"Uşaq göyə baxır.", "The child looks at the sky."},
+      {"Quşlar göydə uçur.", "The birds fly in the sky."},
+      {"Göy guruldayır.", "It thunders."},
+      // The greens of the market.
+      {"Bazardan göy-göyərti aldım.", "I bought greens from the market."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
