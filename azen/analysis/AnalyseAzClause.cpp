@@ -210,6 +210,7 @@ constexpr Step kLaterPhases[] = {
     // After the adverbs went into the verb's English.
     {"frequency last in an order", passes::frequencyLastInAnOrder},
     {"whose questions", passes::whoseQuestion},
+    {"the time it takes", passes::timeItTakes},
 };
 
 // Slots a pass cleared without compacting leave with the analysis, never reach the

@@ -106,6 +106,9 @@ void pastOfAShorterVerbAfterAnObject(ClauseView& c);
 // "qalan" (qala+n your fort, and qal+an the one that stays) right before a noun is the
 // participle: "Masada qalan sənədləri ver." Give the documents left on the table.
 void participleLikeAnOwnedNoun(ClauseView& c);
+// A count of time before "çək" with no subject of its own is what "it takes": "Bakıdan
+// Şəkiyə beş saat çəkir." It takes five hours from Baku to Sheki.
+void timeItTakes(ClauseView& c);
 void aLotOfTimeTaken(ClauseView& c);
 // A verb of saying with a hearer in the dative is "tell".
 void tellingAHearer(ClauseView& c);

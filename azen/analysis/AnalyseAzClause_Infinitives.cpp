@@ -649,6 +649,81 @@ void participleLikeAnOwnedNoun(ClauseView& c) {
   }
 }
 
+void timeItTakes(ClauseView& c) {
+  const int n = c.n();
+  // "nə qədər" (made "neçə") right before the verb asks how long: "Yol nə qədər çəkir?"
+  // How long does the road take?, "Nə qədər çəkir?" How long does it take?
+  static constexpr vrn::AzForm kHowMuch("neçə");
+  if (n >= 2 && classOf(c.codes(n)) == codes::kVerbClass && lists::TakesTimeStem.has(AzEnLowerCase(c.stem(n))) &&
+      AzEnLowerCase(c.word(n - 1)) == kHowMuch.view() && c.codes(n - 1) == codes::kPronounClass) {
+    c.setCodes(n - 1, codes::kAdverbClass);
+    c.setEn(n - 1, u"how long");
+    if (n == 2) {
+      std::u16string verb = c.en(n);
+      const std::size_t slot = verb.find(u"mub ");
+      if (slot != std::u16string::npos) verb.replace(slot, 4, u"it mub ");
+      c.setEn(n, verb);
+    }
+    return;
+  }
+  if (n < 2 || classOf(c.codes(n)) != codes::kVerbClass || !lists::TakesTimeStem.has(AzEnLowerCase(c.stem(n))) ||
+      c.codes(n - 1) != codes::kNounClass || c.commaAfter(n - 1))
+    return;
+  const std::string span = AzEnLowerCase(c.word(n - 1));
+  const std::size_t blank = span.rfind(' ');
+  if (blank == std::string::npos || !lists::TimeSpanUnits.has(span.substr(blank + 1))) return;
+  for (int i = 1; i < n - 1; ++i) {
+    const std::string_view cls = classOf(c.codes(i));
+    if ((cls == codes::kNounClass || cls == codes::kPronounClass) &&
+        kit::suffixCodesAllIn(c.codes(i), codes::kNominativeTailCodes))
+      return;
+  }
+  static constexpr std::u16string_view kSubjectSlot = u"mub ";
+  std::u16string verb = c.en(n);
+  const std::size_t slot = verb.find(kSubjectSlot);
+  if (slot == std::u16string::npos) return;
+  std::size_t at = std::u16string::npos;
+  for (const std::u16string_view form : {u"takes", u"took", u"take"})
+    if (at == std::u16string::npos) {
+      at = verb.find(form);
+      if (at != std::u16string::npos) at += form.size();
+    }
+  if (at == std::u16string::npos) return;
+  // The way and the vehicle go after the time, a vehicle first ("by bus from Baku to
+  // Sheki"): the cases of the bare nouns before it, each a word of its own.
+  std::u16string by, from, to;
+  std::string words;
+  for (int i = 1; i < n - 1; ++i) {
+    const std::string& cs = c.codes(i);
+    if (classOf(cs) != codes::kNounClass || cs.size() != 6) continue;
+    const std::string_view tail = kit::tailAfter(cs, 3);
+    std::u16string* into = tail == codes::kCase005 ? &from : tail == codes::kCase003 ? &to
+                           : tail == codes::kWith050 ? &by : nullptr;
+    if (into == nullptr || !into->empty() || c.en(i).find(u' ') != std::u16string::npos) continue;
+    *into = c.en(i);
+  }
+  std::u16string way = c.en(n - 1);
+  if (!by.empty()) way += u" by " + by;
+  if (!from.empty()) way += u" from " + from;
+  if (!to.empty()) way += u" to " + to;
+  for (int i = 1; i < n - 1; ++i) {
+    const std::string& cs = c.codes(i);
+    if (classOf(cs) != codes::kNounClass || cs.size() != 6) continue;
+    const std::string_view tail = kit::tailAfter(cs, 3);
+    if ((tail == codes::kCase005 && c.en(i) == from) || (tail == codes::kCase003 && c.en(i) == to) ||
+        (tail == codes::kWith050 && c.en(i) == by)) {
+      words += c.word(i) + " ";
+      c.clear(i);
+    }
+  }
+  verb.insert(at, u" " + way);
+  verb.replace(slot, kSubjectSlot.size(), u"it ");
+  c.setEn(n, verb);
+  c.setWord(n, words + c.word(n - 1) + " " + c.word(n));
+  c.clear(n - 1);
+  c.compact();
+}
+
 void clauseFinalVerbForm(ClauseView& c) {
   const int n = c.n();
   const bool withEndings = n >= 2 && listedVerbFormWithEndings(c, n);

@@ -799,6 +799,9 @@ inline constexpr vrn::AzForm kTimeTakingVerbStemsText(" çək keç keçir qal ö
 inline constexpr vrn::AzForm kBareDurationVerbStemsText(" işlə ");
 inline constexpr WordList BareDurationVerbStems{kBareDurationVerbStemsText.view(), Match::Whole};
 inline constexpr WordList TimeTakingVerbStems{kTimeTakingVerbStemsText.view(), Match::Whole};
+// The verb whose count of time, without a subject, is what "it takes".
+inline constexpr vrn::AzForm kTakesTimeStemText(" çək ");
+inline constexpr WordList TakesTimeStem{kTakesTimeStemText.view(), Match::Whole};
 // "çox vaxt" (usually, written as "adətən" by the normalising replacements) right before
 // a verb that takes time is "a lot of time", its object ("Bu iş çox vaxt çəkəcək." This
 // work will take a lot of time): the word it became, the verbs, and the time noun.

@@ -87,5 +87,25 @@ TEST_F(ShippedEverydayIdioms, AColourThatIsAlsoANoun) {
   });
 }
 
+TEST_F(ShippedEverydayIdioms, TheTimeSomethingTakesOrLasts) {
+  expectTranslations({
+      // A count of time before "çək" without a subject: "it takes", with the way after it.
+      {"Bakıdan Şəkiyə avtobusla beş saat çəkir.", "It takes five hours by bus from Baku to Sheki."},
+      {"Bakıdan Gəncəyə qatarla dörd saat çəkəcək.", "It will take four hours by train from Baku to Ganja."},
+      {"Bakıdan Şəkiyə beş saat çəkir.", "It takes five hours from Baku to Sheki."},
+      {"İki saat çəkdi.", "It took two hours."},
+      // With a subject the count is its object.
+      {"Yol iki saat çəkdi.", "The road took two hours."},
+      // How long.
+      {"Nə qədər çəkir?", "How long does it take?"},
+      {"Yol nə qədər çəkir?", "How long does the road take?"},
+      {"Bu iş nə qədər çəkəcək?", "How long will this work take?"},
+      // After "uzun" it lasts.
+      {"Bu il qış çox uzun çəkdi.", "Winter lasted very long this year."},
+      {"Söhbət uzun çəkmədi.", "The conversation did not last long."},
+      {"Film uzun çəkəcək.", "The film will last long."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
