@@ -211,6 +211,7 @@ constexpr Step kLaterPhases[] = {
     {"frequency last in an order", passes::frequencyLastInAnOrder},
     {"whose questions", passes::whoseQuestion},
     {"the time it takes", passes::timeItTakes},
+    {"turning an age", passes::turningAnAge},
 };
 
 // Slots a pass cleared without compacting leave with the analysis, never reach the

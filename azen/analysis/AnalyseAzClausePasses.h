@@ -109,6 +109,9 @@ void participleLikeAnOwnedNoun(ClauseView& c);
 // A count of time before "çək" with no subject of its own is what "it takes": "Bakıdan
 // Şəkiyə beş saat çəkir." It takes five hours from Baku to Sheki.
 void timeItTakes(ClauseView& c);
+// "N yaşına gir" (to enter one's N-th year) is to turn N: "Qızım gələn ay yeddi yaşına
+// girəcək." My daughter will turn seven next month.
+void turningAnAge(ClauseView& c);
 void aLotOfTimeTaken(ClauseView& c);
 // A verb of saying with a hearer in the dative is "tell".
 void tellingAHearer(ClauseView& c);

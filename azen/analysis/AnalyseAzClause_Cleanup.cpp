@@ -147,9 +147,13 @@ void attributeHomonymsBeforeVerb(ClauseView& c) {
       // Once the word is no attribute any more, later verbs leave it: its English
       // takes the adverb ending once.
       if (c.codes(i) == k::kAttributeClass) {
+        // The verb by its stem first ("qalın geyin" dress warmly), then by its class.
+        const std::string byStem = platformLower(platformLower(c.stem(i)) + " " + platformLower(c.stem(j)));
         const std::string key = platformLower(platformLower(c.stem(i)) + " " +
                                               std::string(classOf(c.codes(j))));
-        if (!kit::readHomonym(c, i, key, MarkAfterReading::FromRecord, true)) turnIntoAdverb(c, i);
+        if (!kit::readHomonym(c, i, byStem, MarkAfterReading::FromRecord, true) &&
+            !kit::readHomonym(c, i, key, MarkAfterReading::FromRecord, true))
+          turnIntoAdverb(c, i);
       }
       c.clearMark(i);
     }

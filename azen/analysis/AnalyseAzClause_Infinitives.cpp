@@ -724,6 +724,40 @@ void timeItTakes(ClauseView& c) {
   c.compact();
 }
 
+void turningAnAge(ClauseView& c) {
+  const int v = c.n();
+  if (v < 2 || classOf(c.codes(v)) != codes::kVerbClass || !lists::EnterStem.has(AzEnLowerCase(c.stem(v))) ||
+      c.commaAfter(v - 1) || !kit::holds(c.codes(v - 1), codes::kCase003))
+    return;
+  const std::string age = AzEnLowerCase(c.word(v - 1));
+  const std::size_t blank = age.find(' ');
+  if (blank == std::string::npos || age.find(' ', blank + 1) != std::string::npos) return;
+  const std::string noun = AzEnLowerCase(c.stem(v - 1));
+  const std::size_t nounBlank = noun.rfind(' ');
+  if (!lists::AgeNoun.has(nounBlank == std::string::npos ? noun : noun.substr(nounBlank + 1))) return;
+  const std::string count = age.substr(0, blank);
+  std::u16string number;
+  if (AzEnIsNumber(count)) {
+    number = WidenView(count);
+  } else {
+    const kit::WordReading r = kit::analyseWord(count);
+    if (!r.found() || r.stemClass != codes::kNumberClass) return;
+    number = r.english;
+  }
+  std::u16string verb = c.en(v);
+  static constexpr std::u16string_view kEnter = u"enter";
+  const std::size_t at = verb.find(kEnter);
+  if (at == std::u16string::npos || number.empty()) return;
+  std::size_t end = verb.find(u' ', at);
+  if (end == std::u16string::npos) end = verb.size();
+  verb.insert(end, u" " + number);
+  verb.replace(at, kEnter.size(), u"turn");
+  c.setEn(v, verb);
+  c.setWord(v, c.word(v - 1) + " " + c.word(v));
+  c.clear(v - 1);
+  c.compact();
+}
+
 void clauseFinalVerbForm(ClauseView& c) {
   const int n = c.n();
   const bool withEndings = n >= 2 && listedVerbFormWithEndings(c, n);

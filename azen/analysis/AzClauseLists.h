@@ -799,6 +799,11 @@ inline constexpr vrn::AzForm kTimeTakingVerbStemsText(" çək keç keçir qal ö
 inline constexpr vrn::AzForm kBareDurationVerbStemsText(" işlə ");
 inline constexpr WordList BareDurationVerbStems{kBareDurationVerbStemsText.view(), Match::Whole};
 inline constexpr WordList TimeTakingVerbStems{kTimeTakingVerbStemsText.view(), Match::Whole};
+// "yaş" (age) in the dative of its owner before "gir" (enter): turning an age.
+inline constexpr vrn::AzForm kAgeNounText(" yaş ");
+inline constexpr WordList AgeNoun{kAgeNounText.view(), Match::Whole};
+inline constexpr vrn::AzForm kEnterStemText(" gir ");
+inline constexpr WordList EnterStem{kEnterStemText.view(), Match::Whole};
 // The verb whose count of time, without a subject, is what "it takes".
 inline constexpr vrn::AzForm kTakesTimeStemText(" çək ");
 inline constexpr WordList TakesTimeStem{kTakesTimeStemText.view(), Match::Whole};

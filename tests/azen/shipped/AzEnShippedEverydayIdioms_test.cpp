@@ -107,5 +107,25 @@ TEST_F(ShippedEverydayIdioms, TheTimeSomethingTakesOrLasts) {
   });
 }
 
+TEST_F(ShippedEverydayIdioms, TurningAnAgeAndDressingWarmly) {
+  expectTranslations({
+      // "N yaşına gir" is to turn N, in any tense and person.
+      {"Qızım gələn ay yeddi yaşına girəcək.", "My daughter will turn seven next month."},
+      {"Oğlum sabah on yaşına girir.", "My son is turning ten tomorrow."},
+      {"Mən keçən il otuz yaşına girdim.", "I turned thirty last year."},
+      {"Nənəm bu il səksən yaşına girdi.", "My grandma turned eighty this year."},
+      {"Uşaq 5 yaşına girdi.", "The child turned 5."},
+      {"Oğlum on yaşındadır.", "My son is ten years old."},
+      // "qalın", "isti" before "geyin" is warmly; before a noun they keep their sense.
+      {"Bu gün hava çox soyuqdur, qalın geyin.", "The weather is very cold today, dress warmly."},
+      {"İsti geyin.", "Dress warmly."},
+      {"Uşaqlar isti geyinmişdilər.", "The children had dressed warmly."},
+      {"Mən qalın geyindim.", "I dressed warmly."},
+      {"Qalın kitab aldım.", "I bought a thick book."},
+      {"İsti çay içdim.", "I drank hot tea."},
+      {"Su isti idi.", "The water was hot."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
