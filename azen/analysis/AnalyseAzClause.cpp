@@ -212,6 +212,7 @@ constexpr Step kLaterPhases[] = {
     {"whose questions", passes::whoseQuestion},
     {"the time it takes", passes::timeItTakes},
     {"turning an age", passes::turningAnAge},
+    {"meals had and places left", passes::mealsAndLeaving},
 };
 
 // Slots a pass cleared without compacting leave with the analysis, never reach the

@@ -112,6 +112,10 @@ void timeItTakes(ClauseView& c);
 // "N yaşına gir" (to enter one's N-th year) is to turn N: "Qızım gələn ay yeddi yaşına
 // girəcək." My daughter will turn seven next month.
 void turningAnAge(ClauseView& c);
+// A meal with "et" or "ye" is had ("Gəlin naharı birlikdə edək." Let's have lunch
+// together, "Səhər yeməyini yedin?" Did you have breakfast?); "işdən", "evdən" with
+// "çıx" is leaving work, home ("İşdən tez çıxa bilmərəm." I cannot leave work early).
+void mealsAndLeaving(ClauseView& c);
 void aLotOfTimeTaken(ClauseView& c);
 // A verb of saying with a hearer in the dative is "tell".
 void tellingAHearer(ClauseView& c);

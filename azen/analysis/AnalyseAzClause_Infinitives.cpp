@@ -20,6 +20,7 @@
 #include "tables/UnAzEnData.h"
 
 #include <algorithm>
+#include <span>
 #include <ranges>
 #include <string>
 
@@ -755,6 +756,73 @@ void turningAnAge(ClauseView& c) {
   c.setEn(v, verb);
   c.setWord(v, c.word(v - 1) + " " + c.word(v));
   c.clear(v - 1);
+  c.compact();
+}
+
+namespace {
+
+// The verb of English `verb` (its forms after the slots) put as `forms` says: each row
+// the form found and the form that replaces it. False when none was found.
+bool replaceVerbForm(std::u16string& verb, std::span<const std::pair<std::u16string_view, std::u16string_view>> forms,
+                     std::u16string_view object) {
+  for (const auto& [from, to] : forms) {
+    std::size_t at = verb.find(from);
+    while (at != std::u16string::npos && at > 0 && verb[at - 1] != u' ') at = verb.find(from, at + 1);
+    if (at == std::u16string::npos) continue;
+    const std::size_t end = at + from.size();
+    if (end < verb.size() && verb[end] != u' ' && verb[end] != u'*') continue;
+    const std::size_t after = end < verb.size() && verb[end] == u'*' ? end + 1 : end;
+    verb.insert(after, std::u16string(object.empty() ? u"" : u" ") + std::u16string(object));
+    verb.replace(at, from.size(), to);
+    return true;
+  }
+  return false;
+}
+
+// Where the English inflection ends a verb phrase ("went\x02out"): the new verb needs it no more.
+constexpr char16_t kVerbPhraseEndMark = u'\x02';
+
+constexpr std::pair<std::u16string_view, std::u16string_view> kHaveForms[] = {
+    {u"doing", u"having"}, {u"does", u"has"}, {u"did", u"had"}, {u"done", u"had"}, {u"do", u"have"},
+    {u"eating", u"having"}, {u"eats", u"has"}, {u"ate", u"had"}, {u"eaten", u"had"}, {u"eat", u"have"}};
+constexpr std::pair<std::u16string_view, std::u16string_view> kLeaveForms[] = {
+    {u"going out", u"leaving"}, {u"goes out", u"leaves"}, {u"went out", u"left"}, {u"gone out", u"left"},
+    {u"go out", u"leave"},      {u"leaving", u"leaving"}, {u"leaves", u"leaves"}, {u"left", u"left"},
+    {u"leave", u"leave"}};
+
+}  // namespace
+
+void mealsAndLeaving(ClauseView& c) {
+  const int v = c.n();
+  if (v < 2 || classOf(c.codes(v)) != codes::kVerbClass) return;
+  const std::string verbStem = AzEnLowerCase(c.stem(v));
+  // The object or place: the nearest noun before the verb, adverbs between.
+  int o = v - 1;
+  while (o > 1 && classOf(c.codes(o)) == codes::kAdverbClass && !c.commaAfter(o)) --o;
+  if (classOf(c.codes(o)) != codes::kNounClass || c.commaAfter(o)) return;
+  std::string stem = AzEnLowerCase(c.stem(o));
+  std::replace(stem.begin(), stem.end(), ' ', '_');
+  const std::string_view tail = kit::tailAfter(c.codes(o), 3);
+  std::u16string verb = c.en(v);
+  // A question keeps the verb it inverts ("Səhər yeməyi yedin?" Did you eat breakfast?).
+  if (lists::MealStems.has(stem) && lists::MealVerbStems.has(verbStem) && (tail.empty() || tail == codes::kCase074) &&
+      !IsQuestionEnd(State.SentenceEnd)) {
+    if (!replaceVerbForm(verb, kHaveForms, kit::withoutStars(c.en(o)))) return;
+  } else if (lists::LeaveStem.has(verbStem) && tail == codes::kCase005 &&
+             (stem == lists::kWorkPlaceStem.view() || stem == lists::kHomePlaceStem.view())) {
+    // The particle of "go out" stands apart by its mark, which the new verb needs no more.
+    std::erase(verb, kVerbPhraseEndMark);
+    // "go* out": the star of the base form goes after the new verb.
+    const std::size_t star = verb.find(u"go* out");
+    if (star != std::u16string::npos) verb.replace(star, 7, u"go out");
+    if (!replaceVerbForm(verb, kLeaveForms, stem == lists::kWorkPlaceStem.view() ? u"work" : u"home")) return;
+  } else {
+    return;
+  }
+  c.setEn(v, verb);
+  // The adverbs between go after the verb's English ("have lunch together").
+  c.setWord(v, c.word(o) + " " + c.word(v));
+  c.clear(o);
   c.compact();
 }
 

@@ -804,6 +804,16 @@ inline constexpr vrn::AzForm kAgeNounText(" yaş ");
 inline constexpr WordList AgeNoun{kAgeNounText.view(), Match::Whole};
 inline constexpr vrn::AzForm kEnterStemText(" gir ");
 inline constexpr WordList EnterStem{kEnterStemText.view(), Match::Whole};
+// Meals (their stems) that one has with "et" or "ye", the verbs, and the places one
+// leaves with "çıx" (their stems, and the English of the place left).
+inline constexpr vrn::AzForm kMealStemsText(" nahar səhər_yeməyi şam_yeməyi axşam_yeməyi ");
+inline constexpr WordList MealStems{kMealStemsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kMealVerbStemsText(" et ed ye ");
+inline constexpr WordList MealVerbStems{kMealVerbStemsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kLeaveStemText(" çıx ");
+inline constexpr WordList LeaveStem{kLeaveStemText.view(), Match::Whole};
+inline constexpr vrn::AzForm kWorkPlaceStem("iş");
+inline constexpr vrn::AzForm kHomePlaceStem("ev");
 // The verb whose count of time, without a subject, is what "it takes".
 inline constexpr vrn::AzForm kTakesTimeStemText(" çək ");
 inline constexpr WordList TakesTimeStem{kTakesTimeStemText.view(), Match::Whole};
