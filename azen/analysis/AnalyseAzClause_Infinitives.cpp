@@ -790,6 +790,10 @@ constexpr std::pair<std::u16string_view, std::u16string_view> kLeaveForms[] = {
     {u"go out", u"leave"},      {u"leaving", u"leaving"}, {u"leaves", u"leaves"}, {u"left", u"left"},
     {u"leave", u"leave"}};
 
+constexpr std::pair<std::u16string_view, std::u16string_view> kCelebrateForms[] = {
+    {u"mentioning", u"celebrating"}, {u"mentioned", u"celebrated"}, {u"mentions", u"celebrates"},
+    {u"mention", u"celebrate"}};
+
 }  // namespace
 
 void mealsAndLeaving(ClauseView& c) {
@@ -808,6 +812,13 @@ void mealsAndLeaving(ClauseView& c) {
   if (lists::MealStems.has(stem) && lists::MealVerbStems.has(verbStem) && (tail.empty() || tail == codes::kCase074) &&
       !IsQuestionEnd(State.SentenceEnd)) {
     if (!replaceVerbForm(verb, kHaveForms, kit::withoutStars(c.en(o)))) return;
+  } else if ((verbStem == lists::kNoteVerbPhrase.view() || verbStem == lists::kNoteVerbPhraseBeforeVowel.view()) &&
+             (lists::CelebratedStems.has(stem) ||
+              (stem.rfind('_') != std::string::npos && lists::CelebratedStems.has(stem.substr(stem.rfind('_') + 1))))) {
+    // "qeyd et" of a holiday or a birthday celebrates it ("Novruz bayramını qeyd
+    // edirik." We celebrate the Novruz holiday); the object keeps its slot.
+    if (replaceVerbForm(verb, kCelebrateForms, u"")) c.setEn(v, verb);
+    return;
   } else if (lists::LeaveStem.has(verbStem) && tail == codes::kCase005 &&
              (stem == lists::kWorkPlaceStem.view() || stem == lists::kHomePlaceStem.view())) {
     // The particle of "go out" stands apart by its mark, which the new verb needs no more.

@@ -814,6 +814,13 @@ inline constexpr vrn::AzForm kLeaveStemText(" çıx ");
 inline constexpr WordList LeaveStem{kLeaveStemText.view(), Match::Whole};
 inline constexpr vrn::AzForm kWorkPlaceStem("iş");
 inline constexpr vrn::AzForm kHomePlaceStem("ev");
+// What "qeyd et" celebrates rather than mentions (stems, a blank as "_"): holidays,
+// birthdays, anniversaries, weddings.
+inline constexpr vrn::AzForm kCelebratedStemsText(
+    " bayram ad_günü ad_gün il_dönümü il_dönüm yubiley toy novruz yeni_il qələbə ");
+inline constexpr WordList CelebratedStems{kCelebratedStemsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kNoteVerbPhrase("qeyd et");
+inline constexpr vrn::AzForm kNoteVerbPhraseBeforeVowel("qeyd ed");
 // The verb whose count of time, without a subject, is what "it takes".
 inline constexpr vrn::AzForm kTakesTimeStemText(" çək ");
 inline constexpr WordList TakesTimeStem{kTakesTimeStemText.view(), Match::Whole};

@@ -144,5 +144,18 @@ TEST_F(ShippedEverydayIdioms, MealsHadAndPlacesLeft) {
   });
 }
 
+TEST_F(ShippedEverydayIdioms, HolidaysAreCelebrated) {
+  expectTranslations({
+      {"Mart ayında Novruz bayramını qeyd edirik.", "We celebrate Novruz holiday in March."},
+      {"Ad gününü qeyd etdik.", "We celebrated the birthday."},
+      {"Biz onun ad gününü evdə qeyd edəcəyik.", "We will celebrate his birthday at home."},
+      {"Bayramı qeyd etmədik.", "We did not celebrate the holiday."},
+      {"Toyumuzun il dönümünü qeyd etdik.", "We celebrated the anniversary of our wedding."},
+      // Anything else is mentioned.
+      {"Bunu qeyd et.", "Mention this."},
+      {"O, bu faktı qeyd etdi.", "He mentioned this fact."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
