@@ -421,7 +421,7 @@ inline constexpr vrn::AzForm kExistencePredicates(" var yox idi imiş deyil vard
 inline constexpr vrn::AzForm kPostpositionWords(
     " üçün ilə kimi qədər sonra əvvəl görə haqqında barədə tərəfindən başqa savayı qarşı "
     "doğru sarı ötrü üzrə ərzində içində üstündə altında yanında arxasında önündə "
-    "ilə_birlikdə bəri ətrafında daxilində boyunca boyu yaxınlığında arasında qarşısında "
+    "ilə_birlikdə bəri ətrafında daxilində boyunca boyu yaxınlığında arasında qarşısında qabağında "
     "vasitəsilə üzərində xaricində yuxarısında aşağısında içinə üstünə yanına tərəf "
     "baxmayaraq dək sayəsində ardınca əvəzinə ");
 inline constexpr vrn::AzForm kPostposition965("ərzində");

@@ -800,6 +800,21 @@ void mealsAndLeaving(ClauseView& c) {
   const int v = c.n();
   if (v < 2 || classOf(c.codes(v)) != codes::kVerbClass) return;
   const std::string verbStem = AzEnLowerCase(c.stem(v));
+  if (lists::StopStem.has(verbStem) && classOf(c.codes(1)) == codes::kNounClass) {
+    std::string subject = AzEnLowerCase(c.stem(1));
+    std::replace(subject.begin(), subject.end(), ' ', '_');
+    std::u16string verb = c.en(v);
+    std::erase(verb, kVerbPhraseEndMark);
+    static constexpr std::pair<std::u16string_view, std::u16string_view> kParked[] = {
+        {u"has zrf stopped", u"is zrf parked"}, {u"have zrf stopped", u"are zrf parked"}};
+    if (lists::VehicleStems.has(subject))
+      for (const auto& [from, to] : kParked)
+        if (const std::size_t at = verb.find(from); at != std::u16string::npos) {
+          verb.replace(at, from.size(), to);
+          c.setEn(v, verb);
+          return;
+        }
+  }
   // The object or place: the nearest noun before the verb, adverbs between.
   int o = v - 1;
   while (o > 1 && classOf(c.codes(o)) == codes::kAdverbClass && !c.commaAfter(o)) --o;

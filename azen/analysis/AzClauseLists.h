@@ -821,6 +821,12 @@ inline constexpr vrn::AzForm kCelebratedStemsText(
 inline constexpr WordList CelebratedStems{kCelebratedStemsText.view(), Match::Whole};
 inline constexpr vrn::AzForm kNoteVerbPhrase("qeyd et");
 inline constexpr vrn::AzForm kNoteVerbPhraseBeforeVowel("qeyd ed");
+// A vehicle that has stopped ("dayanıb") stands parked: "Maşınınız qapının qabağında
+// dayanıb." Your car is parked in front of the door.
+inline constexpr vrn::AzForm kVehicleStemsText(" maşın avtobus taksi velosiped yük_maşını motosiklet ");
+inline constexpr WordList VehicleStems{kVehicleStemsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kStopStemText(" dayan ");
+inline constexpr WordList StopStem{kStopStemText.view(), Match::Whole};
 // The verb whose count of time, without a subject, is what "it takes".
 inline constexpr vrn::AzForm kTakesTimeStemText(" çək ");
 inline constexpr WordList TakesTimeStem{kTakesTimeStemText.view(), Match::Whole};
@@ -1011,7 +1017,7 @@ inline constexpr vrn::AzForm kDaughterPossessedForm("qızı");
 // The postpositions of place that take the attribute ending -kı/-ki after a genitive
 // ("masanın üstündəki kitab" the book on the table), and that ending.
 inline constexpr vrn::AzForm kPlacePostpositionsText(
-    " üstündə altında yanında içində arxasında qarşısında arasında ətrafında yaxınlığında üzərində ");
+    " üstündə altında yanında içində arxasında qarşısında qabağında arasında ətrafında yaxınlığında üzərində ");
 inline constexpr WordList PlacePostpositions{kPlacePostpositionsText.view(), Match::Whole};
 inline constexpr vrn::AzForm kAttributeEndingsText(" ki kı ");
 inline constexpr WordList AttributeEndings{kAttributeEndingsText.view(), Match::Whole};

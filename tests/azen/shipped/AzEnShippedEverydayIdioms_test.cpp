@@ -157,5 +157,20 @@ TEST_F(ShippedEverydayIdioms, HolidaysAreCelebrated) {
   });
 }
 
+TEST_F(ShippedEverydayIdioms, InFrontOfAPlaceAndParked) {
+  expectTranslations({
+      // "qabağında" is "qarşısında": in front of.
+      {"Sizin maşınınız qapının qabağında dayanıb.", "Your car is parked in front of the door."},
+      {"Qapının qabağında uşaqlar oynayır.", "The children play in front of the door."},
+      {"Mən evin qabağında gözləyirəm.", "I am waiting in front of the house."},
+      {"Evin qabağındakı ağac çox böyükdür.", "The tree in front of the house is very big."},
+      // A vehicle that has stopped stands parked; other things have stopped.
+      {"Maşınlar evin qarşısında dayanıblar.", "The cars are parked in front of the house."},
+      {"Taksi qapının qabağında dayanıb?", "Is the taxi parked in front of the door?"},
+      {"Maşın dayandı.", "The car stopped."},
+      {"Saat dayanıb.", "The watch has stopped."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
