@@ -213,6 +213,7 @@ constexpr Step kLaterPhases[] = {
     {"the time it takes", passes::timeItTakes},
     {"turning an age", passes::turningAnAge},
     {"meals had and places left", passes::mealsAndLeaving},
+    {"a day's adjective and whole spans", passes::daysAndSpans},
 };
 
 // Slots a pass cleared without compacting leave with the analysis, never reach the

@@ -116,6 +116,10 @@ void turningAnAge(ClauseView& c);
 // together, "Səhər yeməyini yedin?" Did you have breakfast?); "işdən", "evdən" with
 // "çıx" is leaving work, home ("İşdən tez çıxa bilmərəm." I cannot leave work early).
 void mealsAndLeaving(ClauseView& c);
+// A day's adjective in -ki before a verb phrase that took its noun goes into the
+// phrase ("dünənki imtahandan keçdi" passed yesterday's exam); "bütün günü", "bütün
+// gecəni" are spans of time, not owned ("Bütün günü yağış yağırdı." It was raining all day).
+void daysAndSpans(ClauseView& c);
 void aLotOfTimeTaken(ClauseView& c);
 // A verb of saying with a hearer in the dative is "tell".
 void tellingAHearer(ClauseView& c);

@@ -852,6 +852,41 @@ void mealsAndLeaving(ClauseView& c) {
   c.compact();
 }
 
+void daysAndSpans(ClauseView& c) {
+  bool cleared = false;
+  for (int i = 1; i <= c.n(); ++i) {
+    const std::string w = AzEnLowerCase(c.word(i));
+    // "dünənki" before a verb phrase whose English holds its noun with "the".
+    if (i < c.n() && lists::DayAdjectives.has(w) && classOf(c.codes(i + 1)) == codes::kVerbClass &&
+        !c.commaAfter(i)) {
+      std::u16string verb = c.en(i + 1);
+      std::size_t the = verb.find(u"the ");
+      while (the != std::u16string::npos && the > 0 && verb[the - 1] != u' ' && verb[the - 1] != kVerbPhraseEndMark)
+        the = verb.find(u"the ", the + 1);
+      if (the == std::u16string::npos) continue;
+      verb.replace(the, 3, c.en(i));
+      c.setEn(i + 1, verb);
+      c.setWord(i + 1, c.word(i) + " " + c.word(i + 1));
+      c.clear(i);
+      cleared = true;
+      continue;
+    }
+    // "bütün günü" (the whole day): its ending is the accusative of a span, no owner's.
+    const std::size_t blank = w.find(' ');
+    if (blank == std::string::npos || !lists::WholeWord.has(w.substr(0, blank)) ||
+        classOf(c.codes(i)) != codes::kNounClass)
+      continue;
+    const std::string noun = AzEnLowerCase(c.stem(i));
+    const std::size_t nounBlank = noun.rfind(' ');
+    if (!lists::WholeSpanNouns.has(nounBlank == std::string::npos ? noun : noun.substr(nounBlank + 1))) continue;
+    const std::string_view tail = kit::tailAfter(c.codes(i), 3);
+    if (tail != codes::kCase074 && tail != codes::kPossessorHis) continue;
+    c.setCodes(i, codes::kAdverbClass);
+    c.setSuffixCodes(i, {});
+  }
+  if (cleared) c.compact();
+}
+
 void clauseFinalVerbForm(ClauseView& c) {
   const int n = c.n();
   const bool withEndings = n >= 2 && listedVerbFormWithEndings(c, n);

@@ -827,6 +827,14 @@ inline constexpr vrn::AzForm kVehicleStemsText(" maşın avtobus taksi velosiped
 inline constexpr WordList VehicleStems{kVehicleStemsText.view(), Match::Whole};
 inline constexpr vrn::AzForm kStopStemText(" dayan ");
 inline constexpr WordList StopStem{kStopStemText.view(), Match::Whole};
+// The adjectives of a day in -ki ("dünənki imtahan" yesterday's exam), and "bütün"
+// (whole) before a time noun in the accusative or the possessive, a span ("bütün günü").
+inline constexpr vrn::AzForm kDayAdjectivesText(" dünənki bugünkü sabahkı srağagünkü ");
+inline constexpr WordList DayAdjectives{kDayAdjectivesText.view(), Match::Whole};
+inline constexpr vrn::AzForm kWholeWordText(" bütün ");
+inline constexpr WordList WholeWord{kWholeWordText.view(), Match::Whole};
+inline constexpr vrn::AzForm kWholeSpanNounsText(" gün gecə səhər axşam həftə il ay yay qış ");
+inline constexpr WordList WholeSpanNouns{kWholeSpanNounsText.view(), Match::Whole};
 // The verb whose count of time, without a subject, is what "it takes".
 inline constexpr vrn::AzForm kTakesTimeStemText(" çək ");
 inline constexpr WordList TakesTimeStem{kTakesTimeStemText.view(), Match::Whole};

@@ -172,5 +172,19 @@ TEST_F(ShippedEverydayIdioms, InFrontOfAPlaceAndParked) {
   });
 }
 
+TEST_F(ShippedEverydayIdioms, TheAdjectivesOfADayAndWholeSpans) {
+  expectTranslations({
+      // A day's adjective in -ki goes into the verb phrase that took its noun.
+      {"Leyla dünənki imtahandan keçdimi?", "Did Leyla pass yesterday's exam?"},
+      {"O, bugünkü imtahandan keçdi.", "He passed today's exam."},
+      {"Mən sabahkı imtahandan keçəcəyəm.", "I will pass tomorrow's exam."},
+      // "bütün günü", "bütün gecəni": a span, not owned.
+      {"Bütün gecəni yatmadım.", "I did not sleep all night."},
+      {"Biz bütün günü evdə oturduq.", "We sat all day at home."},
+      {"Bütün günü işlədim.", "I worked all day."},
+      {"Bütün ili işlədik.", "We worked all year."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
