@@ -112,9 +112,9 @@ void timeItTakes(ClauseView& c);
 // "N yaşına gir" (to enter one's N-th year) is to turn N: "Qızım gələn ay yeddi yaşına
 // girəcək." My daughter will turn seven next month.
 void turningAnAge(ClauseView& c);
-// A meal with "et" or "ye" is had ("Gəlin naharı birlikdə edək." Let's have lunch
-// together, "Səhər yeməyini yedin?" Did you have breakfast?); "işdən", "evdən" with
-// "çıx" is leaving work, home ("İşdən tez çıxa bilmərəm." I cannot leave work early).
+// A meal with "et" is had ("Gəlin naharı birlikdə edək." Let's have lunch together);
+// "işdən" with "çıx" is leaving work ("İşdən tez çıxa bilmərəm." I cannot leave work
+// early); a vehicle that has stopped is parked.
 void mealsAndLeaving(ClauseView& c);
 // A day's adjective in -ki before a verb phrase that took its noun goes into the
 // phrase ("dünənki imtahandan keçdi" passed yesterday's exam); "bütün günü", "bütün

@@ -834,14 +834,13 @@ void mealsAndLeaving(ClauseView& c) {
     // edirik." We celebrate the Novruz holiday); the object keeps its slot.
     if (replaceVerbForm(verb, kCelebrateForms, u"")) c.setEn(v, verb);
     return;
-  } else if (lists::LeaveStem.has(verbStem) && tail == codes::kCase005 &&
-             (stem == lists::kWorkPlaceStem.view() || stem == lists::kHomePlaceStem.view())) {
+  } else if (lists::LeaveStem.has(verbStem) && tail == codes::kCase005 && stem == lists::kWorkPlaceStem.view()) {
     // The particle of "go out" stands apart by its mark, which the new verb needs no more.
     std::erase(verb, kVerbPhraseEndMark);
     // "go* out": the star of the base form goes after the new verb.
     const std::size_t star = verb.find(u"go* out");
     if (star != std::u16string::npos) verb.replace(star, 7, u"go out");
-    if (!replaceVerbForm(verb, kLeaveForms, stem == lists::kWorkPlaceStem.view() ? u"work" : u"home")) return;
+    if (!replaceVerbForm(verb, kLeaveForms, u"work")) return;
   } else {
     return;
   }

@@ -804,16 +804,15 @@ inline constexpr vrn::AzForm kAgeNounText(" yaş ");
 inline constexpr WordList AgeNoun{kAgeNounText.view(), Match::Whole};
 inline constexpr vrn::AzForm kEnterStemText(" gir ");
 inline constexpr WordList EnterStem{kEnterStemText.view(), Match::Whole};
-// Meals (their stems) that one has with "et" or "ye", the verbs, and the places one
-// leaves with "çıx" (their stems, and the English of the place left).
+// Meals (their stems) that one has with "et", the verbs, and the place one leaves with
+// "çıx" (its stem; "evdən çıx" stays leaving the house).
 inline constexpr vrn::AzForm kMealStemsText(" nahar səhər_yeməyi şam_yeməyi axşam_yeməyi ");
 inline constexpr WordList MealStems{kMealStemsText.view(), Match::Whole};
-inline constexpr vrn::AzForm kMealVerbStemsText(" et ed ye ");
+inline constexpr vrn::AzForm kMealVerbStemsText(" et ed ");
 inline constexpr WordList MealVerbStems{kMealVerbStemsText.view(), Match::Whole};
 inline constexpr vrn::AzForm kLeaveStemText(" çıx ");
 inline constexpr WordList LeaveStem{kLeaveStemText.view(), Match::Whole};
 inline constexpr vrn::AzForm kWorkPlaceStem("iş");
-inline constexpr vrn::AzForm kHomePlaceStem("ev");
 // What "qeyd et" celebrates rather than mentions (stems, a blank as "_"): holidays,
 // birthdays, anniversaries, weddings.
 inline constexpr vrn::AzForm kCelebratedStemsText(

@@ -127,20 +127,20 @@ TEST_F(ShippedEverydayIdioms, TurningAnAgeAndDressingWarmly) {
   });
 }
 
-TEST_F(ShippedEverydayIdioms, MealsHadAndPlacesLeft) {
+TEST_F(ShippedEverydayIdioms, MealsHadAndWorkLeft) {
   expectTranslations({
-      // A meal with "et" or "ye" is had.
+      // A meal with "et" is had.
       {"Gəlin bu gün naharı birlikdə edək.", "Let's have lunch today together."},
       {"Biz şam yeməyini evdə etdik.", "We had dinner at home."},
       {"Biz naharı evdə etdik.", "We had lunch at home."},
-      {"Mən səhər yeməyini yedim.", "I had breakfast."},
       {"Biz nahar etdik.", "We had lunch."},
-      // "işdən", "evdən" with "çıx" is leaving work, home.
+      // "işdən" with "çıx" is leaving work, in any tense and person.
       {"Mən bu gün işdən tez çıxa bilmərəm.", "I cannot leave work today early."},
       {"O, işdən çıxdı.", "He left work."},
-      {"Atam səhər saat yeddidə evdən çıxır.", "My father leaves home at seven in the morning."},
-      {"Uşaqlar evdən çıxmadılar.", "The children did not leave home."},
-      {"Mən evdən çıxıram.", "I leave home."},
+      {"Atam işdən çıxmadı.", "My father did not leave work."},
+      {"Biz işdən çıxırıq.", "We leave work."},
+      // The house stays the house.
+      {"Uşaqlar evdən çıxmadılar.", "The children did not leave the house."},
   });
 }
 
