@@ -186,5 +186,16 @@ TEST_F(ShippedEverydayIdioms, TheAdjectivesOfADayAndWholeSpans) {
   });
 }
 
+TEST_F(ShippedEverydayIdioms, AHouseholdByAFirstName) {
+  expectTranslations({
+      // "-gil" after a first name, listed or not, before a verb.
+      {"Biz Rəşadgilə getdik.", "We went to Rashad's."},
+      {"Biz Leylagilə getdik.", "We went to Leyla's."},
+      // After a kinship noun as before.
+      {"Bibimgilə gedirik.", "We go to my aunt's."},
+      {"Nənəmgilə getdik.", "We went to my grandma's."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
