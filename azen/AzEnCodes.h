@@ -70,6 +70,8 @@ inline constexpr ParticiplePerson kParticiplePersons[] = {{"004053", u"they", "0
 // "gələndən") heads a clause before "sonra"/"əvvəl", and the locative -dıqda ("when").
 inline constexpr std::string_view kParticipleDiq = "070";
 inline constexpr std::string_view kParticipleAn = "022";
+// A noun owned by "you" ("qalan" your fort), which an -(y)an participle may look like.
+inline constexpr std::string_view kNounOfYou = "002087";
 inline constexpr std::string_view kWithoutConverb = "048";     // -madan
 // An order of "you" or of "you" (plural), negated or not ("gəl", "gəlin", "gəlmə"): its
 // code string and the person ending of the "when" clause that shares its doer.

@@ -122,6 +122,13 @@ struct TAzEnState {
   // "həm X, həm də Y" of two nominal predicates was made "X və Y": the finished English
   // says "is X and Y" as "is both X and Y".
   bool PairedBothPredicate = false;
+  // The clause analysis joined "X da, Y da" as "X və Y" in the clause it reads now: a
+  // negation after the pair says "neither X nor Y" ("Süd də, pendir də yoxdur." There
+  // is neither milk nor cheese).
+  bool ParticlePairJoined = false;
+  // Such a pair was the subject of a negated verb, which the analysis affirmed: the
+  // finished English says its "X and Y" as "Neither X nor Y".
+  bool NeitherSubjects = false;
   // "ya X, ya da Y" of two nominal predicates was made "X və Y": the finished English
   // says "is X and Y" as "is either X or Y".
   bool EitherPredicate = false;

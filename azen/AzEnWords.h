@@ -166,7 +166,7 @@ inline constexpr vrn::AzForm kWorkStem("iş");
 // in small letters; the words of opinion lead their clause too ("Məncə, o gələcək." I
 // think he will come).
 inline constexpr vrn::AzForm kLeadWords(
-    " amma məncə fikrimcə zənnimcə bizcə başqa_sözlə bildiyim_qədər bildiyimiz_qədər qısa_desək ");
+    " amma onagörə odurki məncə fikrimcə zənnimcə bizcə başqa_sözlə bildiyim_qədər bildiyimiz_qədər qısa_desək ");
 // Words whose code string is dropped before the subject and objects are sought
 // (blank-enclosed list).
 inline constexpr vrn::AzForm kCodeClearWords(" lap daha ");
@@ -384,6 +384,13 @@ inline constexpr vrn::AzForm kBesidesQuestionWords(" nə kim nələr kimlər ");
 inline constexpr vrn::AzForm kSecondPersonPronoun("sən");
 // "sonra" opening a clause: "then", which shares the subject of the clause before.
 inline constexpr vrn::AzForm kThenWord("sonra");
+// "ona görə", "buna görə" (because of that) opening a sentence or a clause after a
+// comma: "that is why", after the comma "so" ("Başı ağrıyır, ona görə yatır." He has a
+// headache, so he is lying down); the one word the pair becomes.
+inline constexpr vrn::AzForm kReasonPronouns(" ona buna ");
+inline constexpr vrn::AzForm kReasonPostposition("görə");
+inline constexpr vrn::AzForm kThatIsWhyWord("onagörə");
+inline constexpr vrn::AzForm kSoWord("odurki");
 // The contrasts that open a clause ("amma gəlmədi" but he did not come).
 inline constexpr vrn::AzForm kButWords(" amma lakin ancaq ");
 // "or" between the alternatives of a question, each of which it asks.
@@ -420,7 +427,7 @@ inline constexpr vrn::AzForm kExistencePredicates(" var yox idi imiş deyil vard
 inline constexpr vrn::AzForm kPostpositionWords(
     " üçün ilə kimi qədər sonra əvvəl görə haqqında barədə tərəfindən başqa savayı qarşı "
     "doğru sarı ötrü üzrə ərzində içində üstündə altında yanında arxasında önündə "
-    "ilə_birlikdə bəri ətrafında daxilində boyunca boyu yaxınlığında arasında qarşısında "
+    "ilə_birlikdə bəri ətrafında daxilində boyunca boyu yaxınlığında arasında qarşısında qabağında "
     "vasitəsilə üzərində xaricində yuxarısında aşağısında içinə üstünə yanına tərəf "
     "baxmayaraq dək sayəsində ardınca əvəzinə ");
 inline constexpr vrn::AzForm kPostposition965("ərzində");

@@ -51,6 +51,7 @@ constexpr Step kLexicalPasses[] = {
     {"the past of a shorter verb after its object", passes::pastOfAShorterVerbAfterAnObject},
     {"an order of I spelt like a noun with my", passes::firstPersonOrderOfANounHomonym},
     {"the infinitive of a wanted relative", passes::infinitiveOfAWantedRelative},
+    {"a participle that looks like an owned noun", passes::participleLikeAnOwnedNoun},
     {"a bare verb opening a nominal clause", passes::bareVerbOpeningANominalClause},
     {"a bare verb before a verb or existence", passes::bareVerbBeforeAVerbOrExistence},
     // Before the comparison reads an ablative before an adjective as "than".
@@ -213,6 +214,10 @@ constexpr Step kLaterPhases[] = {
     // After the adverbs went into the verb's English.
     {"frequency last in an order", passes::frequencyLastInAnOrder},
     {"whose questions", passes::whoseQuestion},
+    {"the time it takes", passes::timeItTakes},
+    {"turning an age", passes::turningAnAge},
+    {"meals had and places left", passes::mealsAndLeaving},
+    {"a day's adjective and whole spans", passes::daysAndSpans},
 };
 
 // Slots a pass cleared without compacting leave with the analysis, never reach the

@@ -113,6 +113,23 @@ void windyWeather(ClauseView& c);
 // its subject or adverbial is the verb ("O sabah gələcək.", "Çay axır.").
 void clauseFinalVerbForm(ClauseView& c);
 void pastOfAShorterVerbAfterAnObject(ClauseView& c);
+// "qalan" (qala+n your fort, and qal+an the one that stays) right before a noun is the
+// participle: "Masada qalan sənədləri ver." Give the documents left on the table.
+void participleLikeAnOwnedNoun(ClauseView& c);
+// A count of time before "çək" with no subject of its own is what "it takes": "Bakıdan
+// Şəkiyə beş saat çəkir." It takes five hours from Baku to Sheki.
+void timeItTakes(ClauseView& c);
+// "N yaşına gir" (to enter one's N-th year) is to turn N: "Qızım gələn ay yeddi yaşına
+// girəcək." My daughter will turn seven next month.
+void turningAnAge(ClauseView& c);
+// A meal with "et" is had ("Gəlin naharı birlikdə edək." Let's have lunch together);
+// "işdən" with "çıx" is leaving work ("İşdən tez çıxa bilmərəm." I cannot leave work
+// early); a vehicle that has stopped is parked.
+void mealsAndLeaving(ClauseView& c);
+// A day's adjective in -ki before a verb phrase that took its noun goes into the
+// phrase ("dünənki imtahandan keçdi" passed yesterday's exam); "bütün günü", "bütün
+// gecəni" are spans of time, not owned ("Bütün günü yağış yağırdı." It was raining all day).
+void daysAndSpans(ClauseView& c);
 void aLotOfTimeTaken(ClauseView& c);
 // A verb of saying with a hearer in the dative is "tell".
 void tellingAHearer(ClauseView& c);
@@ -248,6 +265,10 @@ void soBeforeAdjectivePredicate(ClauseView& c);
 void neitherNorVerb(ClauseView& c);
 // The negated verb after a "nə X, nə də Y" pair of subjects is said without its negation.
 void affirmedVerb(ClauseView& c);
+// "X da, Y da" joined as "X və Y" before a negation: "neither X nor Y" of the things
+// there are none of and of the subjects (whose verb loses its negation), "X or Y" of
+// the objects of a negated verb.
+void particlePairBeforeNegation(ClauseView& c);
 // "Mənim iki qardaşım və bir bacım var": possessed nouns of one owner joined by "və"
 // before "var" are one thing had ("two brothers and a sister"), in the slot of the
 // last, for the have-construction.

@@ -147,9 +147,13 @@ void attributeHomonymsBeforeVerb(ClauseView& c) {
       // Once the word is no attribute any more, later verbs leave it: its English
       // takes the adverb ending once.
       if (c.codes(i) == k::kAttributeClass) {
+        // The verb by its stem first ("qalın geyin" dress warmly), then by its class.
+        const std::string byStem = platformLower(platformLower(c.stem(i)) + " " + platformLower(c.stem(j)));
         const std::string key = platformLower(platformLower(c.stem(i)) + " " +
                                               std::string(classOf(c.codes(j))));
-        if (!kit::readHomonym(c, i, key, MarkAfterReading::FromRecord, true)) turnIntoAdverb(c, i);
+        if (!kit::readHomonym(c, i, byStem, MarkAfterReading::FromRecord, true) &&
+            !kit::readHomonym(c, i, key, MarkAfterReading::FromRecord, true))
+          turnIntoAdverb(c, i);
       }
       c.clearMark(i);
     }
@@ -361,8 +365,29 @@ void adjectiveBeforeVerbPhrase(ClauseView& c) {
   }
 }
 
+// A colour that is also a noun ("göy" sky, and blue) is the colour right before a noun
+// ("göy köynək" a blue shirt) and as the predicate of a noun ("Gözləri göydür." Her eyes
+// are blue); alone it stays the noun ("Göy aydındır." The sky is clear, "göyə bax").
+void colourNouns(ClauseView& c) {
+  for (int i = 1; i <= c.n(); ++i) {
+    const std::string stem = platformLower(c.stem(i));
+    if (!lists::ColourNouns.has(stem) || classOf(c.codes(i)) != k::kNounClass) continue;
+    const bool beforeNoun = i < c.n() && !c.commaAfter(i) && c.codes(i) == k::kNounClass &&
+                            classOf(c.codes(i + 1)) == k::kNounClass;
+    const bool predicate = i == c.n() && i > 1 && barePredicateForm(c.codes(i)) && !c.commaAfter(i - 1) &&
+                           classOf(c.codes(i - 1)) == k::kNounClass &&
+                           kit::suffixCodesAllIn(c.codes(i - 1), k::kNominativeTailCodes);
+    if (!beforeNoun && !predicate) continue;
+    const std::string codes = c.codes(i);
+    if (!kit::readHomonym(c, i, stem + " " + std::string(k::kNounClass), MarkAfterReading::FromRecord, false))
+      continue;
+    if (predicate) c.setCodes(i, std::string(k::kAttributeClass) + codes.substr(k::kNounClass.size()));
+  }
+}
+
 void codeCleanupAndContextHomonyms(ClauseView& c) {
   codeCleanup(c);
+  colourNouns(c);
   lone087(c);
   attributeHomonymsBeforeBe(c);
   attributeHomonymsBeforeVerb(c);
@@ -685,6 +710,7 @@ void numberPluralsAndAbilityVerb(ClauseView& c) {
   pluralSubjectAgreement(c);
   neitherNorVerb(c);
   affirmedVerb(c);
+  particlePairBeforeNegation(c);
   // Before the verb forms are chosen: the negation a negative word takes over.
   negativeWordsWithNegatedVerb(c);
   code053087Cleanup(c);

@@ -20,6 +20,7 @@
 #include "tables/UnAzEnData.h"
 
 #include <algorithm>
+#include <span>
 #include <ranges>
 #include <string>
 
@@ -637,6 +638,264 @@ void pastOfAShorterVerbAfterAnObject(ClauseView& c) {
   c.clearMark(n);
   c.setSuffixCodes(n, chain);
   c.setCodes(n, form);
+}
+
+void participleLikeAnOwnedNoun(ClauseView& c) {
+  static constexpr vrn::AzForm kEndings(" an ən ");
+  static constexpr vrn::AzForm kYourGenitive("sənin");
+  for (int i = 1; i < c.n(); ++i) {
+    if (c.codes(i) != codes::kNounOfYou || c.commaAfter(i)) continue;
+    const std::string_view next = classOf(c.codes(i + 1));
+    if (next != codes::kNounClass && next != codes::kAttributeClass) continue;
+    if (i > 1 && AzEnLowerCase(c.word(i - 1)) == kYourGenitive.view()) continue;
+    const std::string w = AzEnLowerCase(c.word(i));
+    if (w.size() < 5 || kEndings.view().find(" " + w.substr(w.size() - 2) + " ") == std::string_view::npos) continue;
+    const std::string stem = w.substr(0, w.size() - 2);
+    const kit::WordReading r = kit::probeWord(stem, c.dictIndex(i));
+    if (!r.found() || r.stemClass != codes::kVerbClass || AzEnLowerCase(r.stem) != stem) continue;
+    const std::string chain = kit::parseSuffixes(w.substr(stem.size()), codes::kVerbClass);
+    if (chain != codes::kParticipleAn) continue;
+    kit::putReading(c, i, r);
+    c.clearMark(i);
+    c.setSuffixCodes(i, chain);
+    c.setCodes(i, std::string(codes::kVerbClass) + chain);
+  }
+}
+
+void timeItTakes(ClauseView& c) {
+  const int n = c.n();
+  // "nə qədər" (made "neçə") right before the verb asks how long: "Yol nə qədər çəkir?"
+  // How long does the road take?, "Nə qədər çəkir?" How long does it take?
+  static constexpr vrn::AzForm kHowMuch("neçə");
+  if (n >= 2 && classOf(c.codes(n)) == codes::kVerbClass && lists::TakesTimeStem.has(AzEnLowerCase(c.stem(n))) &&
+      AzEnLowerCase(c.word(n - 1)) == kHowMuch.view() && c.codes(n - 1) == codes::kPronounClass) {
+    c.setCodes(n - 1, codes::kAdverbClass);
+    c.setEn(n - 1, u"how long");
+    if (n == 2) {
+      std::u16string verb = c.en(n);
+      const std::size_t slot = verb.find(u"mub ");
+      if (slot != std::u16string::npos) verb.replace(slot, 4, u"it mub ");
+      c.setEn(n, verb);
+    }
+    return;
+  }
+  if (n < 2 || classOf(c.codes(n)) != codes::kVerbClass || !lists::TakesTimeStem.has(AzEnLowerCase(c.stem(n))) ||
+      c.codes(n - 1) != codes::kNounClass || c.commaAfter(n - 1))
+    return;
+  const std::string span = AzEnLowerCase(c.word(n - 1));
+  const std::size_t blank = span.rfind(' ');
+  if (blank == std::string::npos || !lists::TimeSpanUnits.has(span.substr(blank + 1))) return;
+  for (int i = 1; i < n - 1; ++i) {
+    const std::string_view cls = classOf(c.codes(i));
+    if ((cls == codes::kNounClass || cls == codes::kPronounClass) &&
+        kit::suffixCodesAllIn(c.codes(i), codes::kNominativeTailCodes))
+      return;
+  }
+  static constexpr std::u16string_view kSubjectSlot = u"mub ";
+  std::u16string verb = c.en(n);
+  const std::size_t slot = verb.find(kSubjectSlot);
+  if (slot == std::u16string::npos) return;
+  std::size_t at = std::u16string::npos;
+  for (const std::u16string_view form : {u"takes", u"took", u"take"})
+    if (at == std::u16string::npos) {
+      at = verb.find(form);
+      if (at != std::u16string::npos) at += form.size();
+    }
+  if (at == std::u16string::npos) return;
+  // The way and the vehicle go after the time, a vehicle first ("by bus from Baku to
+  // Sheki"): the cases of the bare nouns before it, each a word of its own.
+  std::u16string by, from, to;
+  std::string words;
+  for (int i = 1; i < n - 1; ++i) {
+    const std::string& cs = c.codes(i);
+    if (classOf(cs) != codes::kNounClass || cs.size() != 6) continue;
+    const std::string_view tail = kit::tailAfter(cs, 3);
+    std::u16string* into = tail == codes::kCase005 ? &from : tail == codes::kCase003 ? &to
+                           : tail == codes::kWith050 ? &by : nullptr;
+    if (into == nullptr || !into->empty() || c.en(i).find(u' ') != std::u16string::npos) continue;
+    *into = c.en(i);
+  }
+  std::u16string way = c.en(n - 1);
+  if (!by.empty()) way += u" by " + by;
+  if (!from.empty()) way += u" from " + from;
+  if (!to.empty()) way += u" to " + to;
+  for (int i = 1; i < n - 1; ++i) {
+    const std::string& cs = c.codes(i);
+    if (classOf(cs) != codes::kNounClass || cs.size() != 6) continue;
+    const std::string_view tail = kit::tailAfter(cs, 3);
+    if ((tail == codes::kCase005 && c.en(i) == from) || (tail == codes::kCase003 && c.en(i) == to) ||
+        (tail == codes::kWith050 && c.en(i) == by)) {
+      words += c.word(i) + " ";
+      c.clear(i);
+    }
+  }
+  verb.insert(at, u" " + way);
+  verb.replace(slot, kSubjectSlot.size(), u"it ");
+  c.setEn(n, verb);
+  c.setWord(n, words + c.word(n - 1) + " " + c.word(n));
+  c.clear(n - 1);
+  c.compact();
+}
+
+void turningAnAge(ClauseView& c) {
+  const int v = c.n();
+  if (v < 2 || classOf(c.codes(v)) != codes::kVerbClass || !lists::EnterStem.has(AzEnLowerCase(c.stem(v))) ||
+      c.commaAfter(v - 1) || !kit::holds(c.codes(v - 1), codes::kCase003))
+    return;
+  const std::string age = AzEnLowerCase(c.word(v - 1));
+  const std::size_t blank = age.find(' ');
+  if (blank == std::string::npos || age.find(' ', blank + 1) != std::string::npos) return;
+  const std::string noun = AzEnLowerCase(c.stem(v - 1));
+  const std::size_t nounBlank = noun.rfind(' ');
+  if (!lists::AgeNoun.has(nounBlank == std::string::npos ? noun : noun.substr(nounBlank + 1))) return;
+  const std::string count = age.substr(0, blank);
+  std::u16string number;
+  if (AzEnIsNumber(count)) {
+    number = WidenView(count);
+  } else {
+    const kit::WordReading r = kit::analyseWord(count);
+    if (!r.found() || r.stemClass != codes::kNumberClass) return;
+    number = r.english;
+  }
+  std::u16string verb = c.en(v);
+  static constexpr std::u16string_view kEnter = u"enter";
+  const std::size_t at = verb.find(kEnter);
+  if (at == std::u16string::npos || number.empty()) return;
+  std::size_t end = verb.find(u' ', at);
+  if (end == std::u16string::npos) end = verb.size();
+  verb.insert(end, u" " + number);
+  verb.replace(at, kEnter.size(), u"turn");
+  c.setEn(v, verb);
+  c.setWord(v, c.word(v - 1) + " " + c.word(v));
+  c.clear(v - 1);
+  c.compact();
+}
+
+namespace {
+
+// The verb of English `verb` (its forms after the slots) put as `forms` says: each row
+// the form found and the form that replaces it. False when none was found.
+bool replaceVerbForm(std::u16string& verb, std::span<const std::pair<std::u16string_view, std::u16string_view>> forms,
+                     std::u16string_view object) {
+  for (const auto& [from, to] : forms) {
+    std::size_t at = verb.find(from);
+    while (at != std::u16string::npos && at > 0 && verb[at - 1] != u' ') at = verb.find(from, at + 1);
+    if (at == std::u16string::npos) continue;
+    const std::size_t end = at + from.size();
+    if (end < verb.size() && verb[end] != u' ' && verb[end] != u'*') continue;
+    const std::size_t after = end < verb.size() && verb[end] == u'*' ? end + 1 : end;
+    verb.insert(after, std::u16string(object.empty() ? u"" : u" ") + std::u16string(object));
+    verb.replace(at, from.size(), to);
+    return true;
+  }
+  return false;
+}
+
+// Where the English inflection ends a verb phrase ("went\x02out"): the new verb needs it no more.
+constexpr char16_t kVerbPhraseEndMark = u'\x02';
+
+constexpr std::pair<std::u16string_view, std::u16string_view> kHaveForms[] = {
+    {u"doing", u"having"}, {u"does", u"has"}, {u"did", u"had"}, {u"done", u"had"}, {u"do", u"have"},
+    {u"eating", u"having"}, {u"eats", u"has"}, {u"ate", u"had"}, {u"eaten", u"had"}, {u"eat", u"have"}};
+constexpr std::pair<std::u16string_view, std::u16string_view> kLeaveForms[] = {
+    {u"going out", u"leaving"}, {u"goes out", u"leaves"}, {u"went out", u"left"}, {u"gone out", u"left"},
+    {u"go out", u"leave"},      {u"leaving", u"leaving"}, {u"leaves", u"leaves"}, {u"left", u"left"},
+    {u"leave", u"leave"}};
+
+constexpr std::pair<std::u16string_view, std::u16string_view> kCelebrateForms[] = {
+    {u"mentioning", u"celebrating"}, {u"mentioned", u"celebrated"}, {u"mentions", u"celebrates"},
+    {u"mention", u"celebrate"}};
+
+}  // namespace
+
+void mealsAndLeaving(ClauseView& c) {
+  const int v = c.n();
+  if (v < 2 || classOf(c.codes(v)) != codes::kVerbClass) return;
+  const std::string verbStem = AzEnLowerCase(c.stem(v));
+  if (lists::StopStem.has(verbStem) && classOf(c.codes(1)) == codes::kNounClass) {
+    std::string subject = AzEnLowerCase(c.stem(1));
+    std::replace(subject.begin(), subject.end(), ' ', '_');
+    std::u16string verb = c.en(v);
+    std::erase(verb, kVerbPhraseEndMark);
+    static constexpr std::pair<std::u16string_view, std::u16string_view> kParked[] = {
+        {u"has zrf stopped", u"is zrf parked"}, {u"have zrf stopped", u"are zrf parked"}};
+    if (lists::VehicleStems.has(subject))
+      for (const auto& [from, to] : kParked)
+        if (const std::size_t at = verb.find(from); at != std::u16string::npos) {
+          verb.replace(at, from.size(), to);
+          c.setEn(v, verb);
+          return;
+        }
+  }
+  // The object or place: the nearest noun before the verb, adverbs between.
+  int o = v - 1;
+  while (o > 1 && classOf(c.codes(o)) == codes::kAdverbClass && !c.commaAfter(o)) --o;
+  if (classOf(c.codes(o)) != codes::kNounClass || c.commaAfter(o)) return;
+  std::string stem = AzEnLowerCase(c.stem(o));
+  std::replace(stem.begin(), stem.end(), ' ', '_');
+  const std::string_view tail = kit::tailAfter(c.codes(o), 3);
+  std::u16string verb = c.en(v);
+  // A question keeps the verb it inverts ("Səhər yeməyi yedin?" Did you eat breakfast?).
+  if (lists::MealStems.has(stem) && lists::MealVerbStems.has(verbStem) && (tail.empty() || tail == codes::kCase074) &&
+      !IsQuestionEnd(State.SentenceEnd)) {
+    if (!replaceVerbForm(verb, kHaveForms, kit::withoutStars(c.en(o)))) return;
+  } else if ((verbStem == lists::kNoteVerbPhrase.view() || verbStem == lists::kNoteVerbPhraseBeforeVowel.view()) &&
+             (lists::CelebratedStems.has(stem) ||
+              (stem.rfind('_') != std::string::npos && lists::CelebratedStems.has(stem.substr(stem.rfind('_') + 1))))) {
+    // "qeyd et" of a holiday or a birthday celebrates it ("Novruz bayramını qeyd
+    // edirik." We celebrate the Novruz holiday); the object keeps its slot.
+    if (replaceVerbForm(verb, kCelebrateForms, u"")) c.setEn(v, verb);
+    return;
+  } else if (lists::LeaveStem.has(verbStem) && tail == codes::kCase005 && stem == lists::kWorkPlaceStem.view()) {
+    // The particle of "go out" stands apart by its mark, which the new verb needs no more.
+    std::erase(verb, kVerbPhraseEndMark);
+    // "go* out": the star of the base form goes after the new verb.
+    const std::size_t star = verb.find(u"go* out");
+    if (star != std::u16string::npos) verb.replace(star, 7, u"go out");
+    if (!replaceVerbForm(verb, kLeaveForms, u"work")) return;
+  } else {
+    return;
+  }
+  c.setEn(v, verb);
+  // The adverbs between go after the verb's English ("have lunch together").
+  c.setWord(v, c.word(o) + " " + c.word(v));
+  c.clear(o);
+  c.compact();
+}
+
+void daysAndSpans(ClauseView& c) {
+  bool cleared = false;
+  for (int i = 1; i <= c.n(); ++i) {
+    const std::string w = AzEnLowerCase(c.word(i));
+    // "dünənki" before a verb phrase whose English holds its noun with "the".
+    if (i < c.n() && lists::DayAdjectives.has(w) && classOf(c.codes(i + 1)) == codes::kVerbClass &&
+        !c.commaAfter(i)) {
+      std::u16string verb = c.en(i + 1);
+      std::size_t the = verb.find(u"the ");
+      while (the != std::u16string::npos && the > 0 && verb[the - 1] != u' ' && verb[the - 1] != kVerbPhraseEndMark)
+        the = verb.find(u"the ", the + 1);
+      if (the == std::u16string::npos) continue;
+      verb.replace(the, 3, c.en(i));
+      c.setEn(i + 1, verb);
+      c.setWord(i + 1, c.word(i) + " " + c.word(i + 1));
+      c.clear(i);
+      cleared = true;
+      continue;
+    }
+    // "bütün günü" (the whole day): its ending is the accusative of a span, no owner's.
+    const std::size_t blank = w.find(' ');
+    if (blank == std::string::npos || !lists::WholeWord.has(w.substr(0, blank)) ||
+        classOf(c.codes(i)) != codes::kNounClass)
+      continue;
+    const std::string noun = AzEnLowerCase(c.stem(i));
+    const std::size_t nounBlank = noun.rfind(' ');
+    if (!lists::WholeSpanNouns.has(nounBlank == std::string::npos ? noun : noun.substr(nounBlank + 1))) continue;
+    const std::string_view tail = kit::tailAfter(c.codes(i), 3);
+    if (tail != codes::kCase074 && tail != codes::kPossessorHis) continue;
+    c.setCodes(i, codes::kAdverbClass);
+    c.setSuffixCodes(i, {});
+  }
+  if (cleared) c.compact();
 }
 
 void clauseFinalVerbForm(ClauseView& c) {

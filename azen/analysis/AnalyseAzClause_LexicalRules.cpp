@@ -519,7 +519,9 @@ void households(ClauseView& c) {
   static constexpr vrn::AzForm kAblative(" dən dan ");
   // Before a verb: a household that is the predicate keeps its word for the copula.
   for (int i = 1; i < c.n(); ++i) {
-    if (c.flags(i) != codes::kUnknownWordFlags || classOf(c.codes(i + 1)) != codes::kVerbClass) continue;
+    // A first name with "-gil" may be read as a name the look-up guessed ("Rəşadgilə").
+    const bool capital = !c.word(i).empty() && kit::isFormCapital(c.word(i)[0]);
+    if ((c.flags(i) != codes::kUnknownWordFlags && !capital) || classOf(c.codes(i + 1)) != codes::kVerbClass) continue;
     const std::string w = AzEnLowerCase(c.word(i));
     const std::string_view gil = lists::kHouseholdSuffixText.view();
     const std::size_t at = w.rfind(gil);
@@ -533,7 +535,23 @@ void households(ClauseView& c) {
     else if (kit::holds(kAblative.view(), " " + tail + " ")) preposition = u"from ";
     else continue;
     const kit::WordReading r = kit::probeWord(head, c.dictIndex(i));
+    // A name the look-up does not list is said as written ("Rəşadgilə" to Rashad's).
+    if (capital && !r.found() && head.size() >= 3) {
+      const std::string name = c.word(i).substr(0, at);
+      c.setEn(i, preposition + WidenView(Transliterate(name)) + u"'s");
+      c.setCodes(i, codes::kAdverbClass);
+      c.setFlags(i, std::string(codes::kUnknownWordFlags.size(), '0'));
+      continue;
+    }
     if (!r.found() || r.stemClass.substr(0, 3) != codes::kNounClass || r.english.empty()) continue;
+    // A name's household: "Rəşadgilə" to Rashad's, "Rəşadgildə" at Rashad's.
+    if (capital && head.size() == r.stem.size() && r.english[0] >= u'A' && r.english[0] <= u'Z') {
+      c.setEn(i, preposition + kit::withoutStars(r.english) + u"'s");
+      c.setCodes(i, codes::kAdverbClass);
+      c.setFlags(i, std::string(codes::kUnknownWordFlags.size(), '0'));
+      continue;
+    }
+    if (capital && c.flags(i) != codes::kUnknownWordFlags) continue;
     const std::string own = kit::parseSuffixes(std::string_view(head).substr(r.stem.size()), r.stemClass);
     std::u16string determiner;
     for (const codes::PossessiveDeterminer& d : codes::kPossessiveDeterminers)

@@ -563,6 +563,9 @@ void relativeClauseAt(ClauseView& c, int i, int head, const ParticipleForm& form
     const bool deedInThePast = form.kind == Participle::Doing && !form.negated && person && pastAfter(c, head) &&
                                !lists::LastingVerbStems.has(AzEnLowerCase(c.stem(i)));
     clause = (person ? u"who " : u"which ") + relativeVerb(c, i, form, !pluralHead, deedInThePast, !person);
+    if (!person && !form.negated && form.kind == Participle::Doing &&
+        lists::LeftOverVerbStems.has(AzEnLowerCase(c.stem(i))))
+      clause = u"left";
   }
   for (const auto& part : pronouns) clause += u" " + part;
   for (const auto& part : others) clause += u" " + part;

@@ -285,6 +285,53 @@ void affirmedVerb(ClauseView& c) {
   }
 }
 
+void particlePairBeforeNegation(ClauseView& c) {
+  if (!State.ParticlePairJoined) return;
+  State.ParticlePairJoined = false;
+  const int n = c.n();
+  int joint = 0;
+  for (int k = 2; k < n; ++k)
+    if (lists::CoordinatingWord.has(AzEnLowerCase(c.word(k))) && c.en(k) == u"and") joint = k;
+  if (joint == 0) return;
+  const auto nominative = [&](int i) {
+    const std::string_view cls = classOf(c.codes(i));
+    return (cls == k::kNounClass || cls == k::kPronounClass) &&
+           kit::suffixCodesAllIn(c.codes(i), k::kNominativeTailCodes);
+  };
+  // There is none of either: "no" stands before the second member ("süd və pendir
+  // yoxdur" There is neither milk nor cheese).
+  constexpr std::u16string_view kNo = u"no ";
+  if (c.en(joint + 1).starts_with(kNo) && nominative(joint - 1)) {
+    c.setEn(joint + 1, c.en(joint + 1).substr(kNo.size()));
+    int first = joint - 1;
+    while (first > 1 && c.codes(first - 1) == k::kAttributeClass && !c.commaAfter(first - 1)) --first;
+    c.setEn(first, u"neither " + c.en(first));
+    c.setEn(joint, u"nor");
+    return;
+  }
+  if (!isNegatedFiniteVerb(c, n)) return;
+  // The pair is the subject when nothing but adverbs stands before it and no pronoun
+  // or owned noun after it; a verb of the speaker or the hearer needs a pronoun in the
+  // pair ("Çay da, qəhvə də içmirəm." is a pair of objects). The verb is said without
+  // its negation and the finished English says the pair with "neither ... nor". A
+  // question keeps both.
+  const auto otherSubject = [&](int i) {
+    return nominative(i) && (classOf(c.codes(i)) == k::kPronounClass || kit::hasSuffixCodes(c.codes(i)));
+  };
+  bool opening = nominative(joint - 1) && nominative(joint + 1) && !IsQuestionEnd(State.SentenceEnd);
+  for (int i = 1; i < joint - 1 && opening; ++i) opening = classOf(c.codes(i)) == k::kAdverbClass;
+  for (int i = joint + 2; i < n && opening; ++i) opening = !otherSubject(i);
+  if (opening && hasSpeakerPerson(c.codes(n)))
+    opening = classOf(c.codes(joint - 1)) == k::kPronounClass || classOf(c.codes(joint + 1)) == k::kPronounClass;
+  if (opening) {
+    dropNegation(c, n);
+    State.NeitherSubjects = true;
+    return;
+  }
+  // The objects of a negated verb: "Mən çay da, qəhvə də içmirəm." I do not drink tea or coffee.
+  c.setEn(joint, u"or");
+}
+
 namespace {
 
 // A subject before slot i in its clause: a noun or a pronoun without a case.

@@ -129,6 +129,7 @@ void particlePairs(std::string& text) {
   if (found.size() < 2 || !found.front().comma) return;
   for (std::size_t k = 0; k + 1 < found.size(); ++k)
     if (!found[k].comma) return;
+  State.ParticlePairJoined = true;
   // From the last, so that the places found stay right.
   const std::string joined = " " + std::string(lists::CoordinatingWord.entry());
   for (std::size_t k = found.size(); k-- > 0;) {
@@ -148,6 +149,7 @@ std::string azen::passes::rewriteClauseText(std::string text) {
     const std::string first = AzEnLowerCase(text.substr(1, afterFirst - 1));
     if (isClauseTextWord(first)) text.replace(1, first.size(), first);
   }
+  State.ParticlePairJoined = false;
   particlePairs(text);
   // "da"/"də" right after the word that opens the clause, or after the noun a genitive
   // pronoun or a demonstrative opens it with, is "too": it becomes the additive particle

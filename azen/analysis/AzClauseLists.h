@@ -825,6 +825,44 @@ inline constexpr vrn::AzForm kTimeTakingVerbStemsText(" çək keç keçir qal ö
 inline constexpr vrn::AzForm kBareDurationVerbStemsText(" işlə ");
 inline constexpr WordList BareDurationVerbStems{kBareDurationVerbStemsText.view(), Match::Whole};
 inline constexpr WordList TimeTakingVerbStems{kTimeTakingVerbStemsText.view(), Match::Whole};
+// "yaş" (age) in the dative of its owner before "gir" (enter): turning an age.
+inline constexpr vrn::AzForm kAgeNounText(" yaş ");
+inline constexpr WordList AgeNoun{kAgeNounText.view(), Match::Whole};
+inline constexpr vrn::AzForm kEnterStemText(" gir ");
+inline constexpr WordList EnterStem{kEnterStemText.view(), Match::Whole};
+// Meals (their stems) that one has with "et", the verbs, and the place one leaves with
+// "çıx" (its stem; "evdən çıx" stays leaving the house).
+inline constexpr vrn::AzForm kMealStemsText(" nahar səhər_yeməyi şam_yeməyi axşam_yeməyi ");
+inline constexpr WordList MealStems{kMealStemsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kMealVerbStemsText(" et ed ");
+inline constexpr WordList MealVerbStems{kMealVerbStemsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kLeaveStemText(" çıx ");
+inline constexpr WordList LeaveStem{kLeaveStemText.view(), Match::Whole};
+inline constexpr vrn::AzForm kWorkPlaceStem("iş");
+// What "qeyd et" celebrates rather than mentions (stems, a blank as "_"): holidays,
+// birthdays, anniversaries, weddings.
+inline constexpr vrn::AzForm kCelebratedStemsText(
+    " bayram ad_günü ad_gün il_dönümü il_dönüm yubiley toy novruz yeni_il qələbə ");
+inline constexpr WordList CelebratedStems{kCelebratedStemsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kNoteVerbPhrase("qeyd et");
+inline constexpr vrn::AzForm kNoteVerbPhraseBeforeVowel("qeyd ed");
+// A vehicle that has stopped ("dayanıb") stands parked: "Maşınınız qapının qabağında
+// dayanıb." Your car is parked in front of the door.
+inline constexpr vrn::AzForm kVehicleStemsText(" maşın avtobus taksi velosiped yük_maşını motosiklet ");
+inline constexpr WordList VehicleStems{kVehicleStemsText.view(), Match::Whole};
+inline constexpr vrn::AzForm kStopStemText(" dayan ");
+inline constexpr WordList StopStem{kStopStemText.view(), Match::Whole};
+// The adjectives of a day in -ki ("dünənki imtahan" yesterday's exam), and "bütün"
+// (whole) before a time noun in the accusative or the possessive, a span ("bütün günü").
+inline constexpr vrn::AzForm kDayAdjectivesText(" dünənki bugünkü sabahkı srağagünkü ");
+inline constexpr WordList DayAdjectives{kDayAdjectivesText.view(), Match::Whole};
+inline constexpr vrn::AzForm kWholeWordText(" bütün ");
+inline constexpr WordList WholeWord{kWholeWordText.view(), Match::Whole};
+inline constexpr vrn::AzForm kWholeSpanNounsText(" gün gecə səhər axşam həftə il ay yay qış ");
+inline constexpr WordList WholeSpanNouns{kWholeSpanNounsText.view(), Match::Whole};
+// The verb whose count of time, without a subject, is what "it takes".
+inline constexpr vrn::AzForm kTakesTimeStemText(" çək ");
+inline constexpr WordList TakesTimeStem{kTakesTimeStemText.view(), Match::Whole};
 // "çox vaxt" (usually, written as "adətən" by the normalising replacements) right before
 // a verb that takes time is "a lot of time", its object ("Bu iş çox vaxt çəkəcək." This
 // work will take a lot of time): the word it became, the verbs, and the time noun.
@@ -1012,7 +1050,7 @@ inline constexpr vrn::AzForm kDaughterPossessedForm("qızı");
 // The postpositions of place that take the attribute ending -kı/-ki after a genitive
 // ("masanın üstündəki kitab" the book on the table), and that ending.
 inline constexpr vrn::AzForm kPlacePostpositionsText(
-    " üstündə altında yanında içində arxasında qarşısında arasında ətrafında yaxınlığında üzərində ");
+    " üstündə altında yanında içində arxasında qarşısında qabağında arasında ətrafında yaxınlığında üzərində ");
 inline constexpr WordList PlacePostpositions{kPlacePostpositionsText.view(), Match::Whole};
 inline constexpr vrn::AzForm kAttributeEndingsText(" ki kı ");
 inline constexpr WordList AttributeEndings{kAttributeEndingsText.view(), Match::Whole};
@@ -1031,6 +1069,14 @@ inline constexpr WordList AwayVerbStems{kAwayVerbStemsText.view(), Match::Whole}
 inline constexpr vrn::AzForm kLastingVerbStemsText(
     " sev bil tanı istə yaşa işlə ol bəyən düşün inan qal otur dayan oxu ");
 inline constexpr WordList LastingVerbStems{kLastingVerbStemsText.view(), Match::Whole};
+// Nouns that are also colours, whose noun begins a verb phrase too (so the look-up
+// marks them for the phrase, not for the homonym): "göy" sky, and blue.
+inline constexpr vrn::AzForm kColourNounsText(" göy ");
+inline constexpr WordList ColourNouns{kColourNounsText.view(), Match::Whole};
+// Verb stems whose -an participle of a thing is what is left of it: "qalan pul" the
+// money left, "masada qalan sənədlər" the documents left on the table.
+inline constexpr vrn::AzForm kLeftOverVerbStemsText(" qal ");
+inline constexpr WordList LeftOverVerbStems{kLeftOverVerbStemsText.view(), Match::Whole};
 // Verb stems of a deed that takes a while (cooking, reading, sleeping, working,
 // walking): in a "when" clause beside a past they are the past continuous ("Anam yemək
 // bişirəndə mən dərs edirdim." When my mother was cooking, I was doing lessons); a deed

@@ -673,6 +673,31 @@ std::string verbInPerson(const std::string& verb8, int person) {
   return vrn::azFromUtf8(w + ending);
 }
 
+// "ona görə" or "buna görə" (with "də" or without) opening the sentence is the one
+// word "onagörə", "that is why" ("Ona görə gəlmədim." That is why I did not come);
+// opening a clause after a comma it is "odurki", "so" ("Hava soyuq idi, buna görə evdə
+// qaldıq." The weather was cold, so we stayed at home). Inside a clause it stays the postposition ("Mən ona görə gəldim." I came
+// because of him); before "ki" the list makes it "çünki".
+void reasonOpening(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  for (std::size_t k = found.size(); k-- > 0;) {
+    if (k + 2 >= found.size() || (k > 0 && !word(k - 1).ends_with(","))) continue;
+    if (azen::words::kReasonPronouns.view().find(" " + azen::AzEnLowerCase(word(k)) + " ") == std::string_view::npos ||
+        word(k + 1) != azen::words::kReasonPostposition.view())
+      continue;
+    std::size_t end = k + 1;
+    if (azen::words::kAlsoParticles.view().find(" " + word(k + 2) + " ") != std::string_view::npos) end = k + 2;
+    else if (word(k + 2) == azen::words::kConjunctionThat.view() ||
+             word(k + 2) == std::string(azen::words::kConjunctionThat.view()) + ",")
+      continue;
+    if (end + 1 >= found.size()) continue;
+    std::string joined(k > 0 ? azen::words::kSoWord.view() : azen::words::kThatIsWhyWord.view());
+    if (isFormCapitalLetter(word(k).front())) joined.front() = static_cast<char>(joined.front() - kCapitalToSmall);
+    text.replace(found[k].at, found[end].at + found[end].size - found[k].at, joined);
+  }
+}
+
 // "Nə sən zəng etdin, nə də o." (Neither you nor he called): the first subject with the
 // verb, the second alone. The verb phrase moves after the second subject, in its person
 // when that is the third ("Nə sən, nə də o zəng etdi."), and the pair of subjects reads
@@ -3235,7 +3260,9 @@ void azen::ApplySentenceRewrites() {
   oneWordExistencePast(text);
   State.OpeningLead.clear();
   State.OpeningLeadKeepsCapital = false;
+  State.NeitherSubjects = false;
   State.NotOnlyJoined = false;
+  reasonOpening(text);
   neitherNorHave(text);
   neitherNorElliptic(text);
   neitherNorSubjects(text);

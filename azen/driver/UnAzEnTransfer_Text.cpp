@@ -480,10 +480,12 @@ void femaleSharedSubject(const std::u16string& previousClause, const std::u16str
   for (const std::u16string_view joining : {u"but ", u"and ", u"so ", u"then "})
     if (translation.compare(at, joining.size(), joining) == 0) {
       at += joining.size();
-      joined = true;
+      // After the consequence that opens the clause the "he" is the clause's own
+      // subject ("so he stays at home").
+      joined = joining != u"so ";
       break;
     }
-  // After a joining word the "he" goes with the shared subject (`ownedByTheWomanBefore`).
+  // After another joining word the "he" goes with the shared subject (`ownedByTheWomanBefore`).
   const bool he = !joined && translation.compare(at, 3, u"he ") == 0;
   const bool his = translation.compare(at, 4, u"his ") == 0;
   if (!he && !his) return;
@@ -1339,6 +1341,25 @@ void neitherNorOfHave(std::u16string& english) {
     english.replace(first, negated.size(), affirmed);
     return;
   }
+}
+
+// "X da, Y da" as the subject of a negated verb came through as "X and Y" before the
+// affirmed verb: "Neither X nor Y" ("Neither I nor my brother came."). The pair opens
+// the English, its "and" among its first words and before any comma.
+void neitherNorOfSubjects(std::u16string& english) {
+  const std::size_t joint = english.find(u" and ");
+  const std::size_t comma = english.find(u',');
+  if (joint == std::u16string::npos || joint > comma || english.empty()) return;
+  if (std::count(english.begin(), english.begin() + static_cast<std::ptrdiff_t>(joint), u' ') > 2) return;
+  english.replace(joint, 5, u" nor ");
+  const bool pronounI = english.size() > 1 && english[0] == u'I' && english[1] == u' ';
+  if (!pronounI && english[0] >= u'A' && english[0] <= u'Z' &&
+      (english.starts_with(u"The ") || english.starts_with(u"My ") || english.starts_with(u"Your ") ||
+       english.starts_with(u"His ") || english.starts_with(u"Her ") || english.starts_with(u"Our ") ||
+       english.starts_with(u"Their ") || english.starts_with(u"He ") || english.starts_with(u"She ") ||
+       english.starts_with(u"We ") || english.starts_with(u"You ") || english.starts_with(u"They ")))
+    english[0] = static_cast<char16_t>(english[0] + 32);
+  english.insert(0, u"Neither ");
 }
 
 // "Before he gets cold, drink the tea." (the clause of time whose subject is the main
@@ -2224,6 +2245,7 @@ std::u16string translateBody(const std::u16string& body) {
   if (State.EitherPredicate) bothOfPredicates(english, u"either ", u"or");
   if (State.NeitherNorCopula) neitherNorOfCopula(english);
   if (State.NeitherNorHave) neitherNorOfHave(english);
+  if (State.NeitherSubjects) neitherNorOfSubjects(english);
   if (State.SeasonFirst) seasonFirst(english);
   if (State.OwnerOfCompany) {
     for (const std::u16string_view owner : {u" her own ", u" his own "}) {

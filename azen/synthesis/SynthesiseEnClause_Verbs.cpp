@@ -111,10 +111,11 @@ void ClauseSynthesis::subjectOfLoneVerb() {
       if (englishClauseText.compare(start, opener.size(), opener) == 0 &&
           englishClauseText.compare(start + opener.size(), kSubjectSlot.size(), kSubjectSlot) == 0)
         start += opener.size();
-  // A contrast that opens the clause has the verb's own subject after it ("Mən onu
-  // çağırdım, amma gəlmədi." I called him, but he did not come).
+  // A contrast or a consequence that opens the clause has the verb's own subject after
+  // it ("Mən onu çağırdım, amma gəlmədi." I called him, but he did not come; "Başı
+  // ağrıyır, ona görə yatır." ..., so he is lying down).
   if (start != std::u16string::npos)
-    for (const std::u16string_view opener : {u"but ", u"But "}) {
+    for (const std::u16string_view opener : {u"but ", u"But ", u"so ", u"that is why ", u"That is why "}) {
       if (englishClauseText.compare(start, opener.size(), opener) != 0) continue;
       const std::size_t slot = englishClauseText.find_first_not_of(u' ', start + opener.size());
       if (slot != std::u16string::npos && englishClauseText.compare(slot, kSubjectSlot.size(), kSubjectSlot) == 0)
