@@ -44,7 +44,7 @@ TEST_F(ShippedEverydayNounSenses, AReasonFirstAndGoingToWork) {
       {"Sən niyə işə çıxmadın?", "Why did you not go to work?"},
       {"O, hər gün saat səkkizdə işə çıxır.", "He goes to work at eight every day."},
       // The phrase is written with the dative: leaving work is no going to it.
-      {"İşdən çıxanda mənə zəng et.", "When you leave the work, call me."},
+      {"İşdən çıxanda mənə zəng et.", "When you leave work, call me."},
       // A question keeps the reason after its verb.
       {"Yağışa görə gəlmədin?", "Did you not come because of the rain?"},
   });
