@@ -233,7 +233,11 @@ inline constexpr vrn::AzForm kContainerNouns(
     "kisə torba çamadan su su vaza bank ");
 // Verbs whose dative person is the one addressed ("kimə yazırsan" "who do you write
 // to"); the question word keeps the "to" at the end (blank-enclosed list).
-inline constexpr vrn::AzForm kAddressVerbStems(" yaz de deyir göndər ver zəng ");
+inline constexpr vrn::AzForm kAddressVerbStems(" yaz de deyir göndər ver zəng göstər ");
+// Verbs whose dative person is the one the thing is got or made for: asked about, the
+// question word keeps "for" at the end ("Çantanı kimə aldın?" Who did you buy the bag
+// for?; blank-enclosed list).
+inline constexpr vrn::AzForm kBenefactiveVerbStems(" al götür bişir tik sifariş seç tap düzəlt ");
 // Verbs whose dative is the English direct object ("evə girdi" entered the house,
 // "kluba qoşuldu" joined the club, "anama zəng etdim" called my mother, "anama kömək
 // etdim" helped my mother, "qripə yoluxdum" caught the flu, "uşağa ad qoyduq" named the
@@ -408,6 +412,9 @@ inline constexpr vrn::AzForm kNegationWords(" deyil yox ");
 // Third-person possessive endings of two letters.
 inline constexpr vrn::AzForm kPossessiveEndings(" sı si su sü ");
 // Words of the existence and non-existence predicates.
+// The last word of a have-construction whose possessed nouns a comma may list ("Mənim
+// iki bacım, bir qardaşım var." I have two sisters and one brother; blank-enclosed).
+inline constexpr vrn::AzForm kHaveListEnds(" var varmı yoxdur yox vardır ");
 inline constexpr vrn::AzForm kExistencePredicates(" var yox idi imiş deyil vardır yoxdur ");
 // Postpositions (one of two words joined by "_"); the one after which the next word
 // takes the noun group; the clause particle; link words (one also a postposition).

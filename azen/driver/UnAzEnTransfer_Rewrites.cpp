@@ -996,6 +996,42 @@ void evenOpening(std::string& text) {
   text.erase(found[0].at, found[1].at - found[0].at);
 }
 
+// The possessed nouns of a have-construction listed with commas ("Mənim iki bacım, bir
+// qardaşım var." I have two sisters and one brother; "Onun bir oğlu, iki qızı yoxdur."):
+// the last comma is the "və" that joins the list's last member, as the construction
+// reads when it is written.
+void haveListWithComma(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 4 || text.find(" " + std::string(azen::words::kAndWord.view()) + " ") != std::string::npos) return;
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  std::string last = azen::AzEnLowerCase(word(found.size() - 1));
+  while (!last.empty() && (last.back() == '?' || last.back() == '.' || last.back() == '!')) last.pop_back();
+  if (azen::words::kHaveListEnds.view().find(" " + last + " ") == std::string_view::npos) return;
+  const auto possessed = [](std::string w) {
+    azen::TSoz r;
+    azen::AnalyseWord(w, r);
+    const std::string_view cs = r.codes;
+    if (!cs.starts_with(azen::codes::kNounClass)) return false;
+    for (const azen::codes::PossessiveDeterminer& p : azen::codes::kPossessiveDeterminers)
+      if (cs.ends_with(p.code)) return true;
+    namespace c = azen::codes;
+    return cs.ends_with(c::kPossessorHis) || cs.ends_with(c::kPossessorHer) || cs.ends_with(c::kPossessorIts) ||
+           cs.ends_with(c::kPossessorTheir) || cs.ends_with(c::kCode053) ||
+           // The third person's "-ı" reads as the accusative out of its clause ("oğlu").
+           cs == std::string(c::kNounClass) + std::string(c::kCase074);
+  };
+  std::size_t lastComma = std::string::npos;
+  for (std::size_t k = 0; k + 1 < found.size(); ++k) {
+    std::string w = word(k);
+    if (w.back() != ',') continue;
+    w.pop_back();
+    if (k == 0 || !possessed(w)) return;
+    lastComma = found[k].at + found[k].size - 1;
+  }
+  if (lastComma == std::string::npos || !possessed(word(found.size() - 2))) return;
+  text.replace(lastComma, 1, " " + std::string(azen::words::kAndWord.view()));
+}
+
 // "Kitabdan başqa nə aldın?" (What did you buy besides the book?): a question that
 // opens with "X-dan başqa" and then its question word asks as the question without it,
 // and English says the phrase after the verb. The phrase goes before the question mark:
@@ -3243,6 +3279,7 @@ void azen::ApplySentenceRewrites() {
   notOnlySubject(text);
   notOnlyButAlso(text);
   besidesInQuestion(text);
+  haveListWithComma(text);
   reasonClause(text);
   questionAfterComma(text);
   habitualAttribute(text);

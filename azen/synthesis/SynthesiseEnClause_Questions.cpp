@@ -263,6 +263,7 @@ void ClauseSynthesis::goalDatives() {
                                           : placing                          ? u"on"
                                                                              : u"";
   const bool addressed = inList(verb, wd::kAddressVerbStems.view());
+  const bool benefactive = inList(verb, wd::kBenefactiveVerbStems.view());
   // A verb phrase is found by its first word ("zəng etdim").
   const std::string form = NarrowView(order ? words[last] : predicateForm);
   // The subject the combination rules joined before the phrase ("O zəng edir") is no
@@ -274,7 +275,7 @@ void ClauseSynthesis::goalDatives() {
         phraseObject || inList(AzEnLowerCase(form.substr(from, blank - from)), wd::kDativeObjectVerbStems.view());
   const bool objectDative = inList(verb, wd::kDativeObjectVerbStems.view()) || phraseObject;
   const bool outing = inList(verb, wd::kGoingOutVerbStems.view());
-  if (preposition.empty() && !addressed && !objectDative && !outing) return;
+  if (preposition.empty() && !addressed && !objectDative && !outing && !benefactive) return;
   bool removed = false;
   for (int w = first; w <= last; ++w) {
     const std::string& cs = codes[w];
@@ -297,8 +298,8 @@ void ClauseSynthesis::goalDatives() {
     }
     // "kimə", "nəyə": the question word goes first, its preposition stays at the end.
     if (startsWith(cs, c::kPronounClass) && bare && inList(stem, wd::kQuestionPronounStems.view()) &&
-        (!preposition.empty() || addressed)) {
-      strandedPreposition = preposition.empty() ? u"to" : std::u16string(preposition);
+        (!preposition.empty() || addressed || benefactive)) {
+      strandedPreposition = !preposition.empty() ? std::u16string(preposition) : benefactive ? u"for" : u"to";
       continue;
     }
     // A personal pronoun is the goal of motion with its object form ("bizə gəlir"

@@ -1,0 +1,62 @@
+// Everyday questions, lists and plans through the shipped tables: the role a question
+// word in the dative keeps, the possessed nouns a have-construction lists with a comma,
+// and the present of a plan with a time still to come.
+#include "AzEnBuilders.h"
+
+#include <gtest/gtest.h>
+
+namespace azen::testing {
+namespace {
+
+class ShippedAsksAndWishes : public ShippedAzEnTest {};
+
+// "kimə" with a verb of getting or making is who the thing is for; with a verb of
+// giving, showing, writing or telling it is who it goes to; with "zəng et" the one
+// called is the object.
+TEST_F(ShippedAsksAndWishes, AQuestionWordInTheDativeKeepsItsRole) {
+  expectTranslations({
+      {"O qırmızı çantanı kimə almısan?", "Who have you bought that red bag for?"},
+      {"Bu hədiyyəni kimə aldın?", "Who did you buy this present for?"},
+      {"Bu çiçəkləri kimə alırsan?", "Who are you buying these flowers for?"},
+      {"Tortu kimə bişirdin?", "Who did you cook the cake for?"},
+      {"Bu yeməyi kimə hazırladın?", "Who did you prepare this food for?"},
+      {"Bu şəkli kimə göstərdin?", "Who did you show this picture to?"},
+      {"Kitabı kimə verdin?", "Who did you give the book to?"},
+      {"Məktubu kimə yazdın?", "Who did you write the letter to?"},
+      {"Kimə zəng etdin?", "Who did you call?"},
+      // A noun in the dative keeps its own preposition.
+      {"Qardaşıma velosiped aldım.", "I bought a bicycle for my brother."},
+  });
+}
+
+// Possessed nouns listed with a comma before "var" or "yoxdur" are joined like the
+// written "və": every owner, a name as the owner, the third person's ending.
+TEST_F(ShippedAsksAndWishes, AHaveListJoinedByAComma) {
+  expectTranslations({
+      {"Mənim iki bacım, bir qardaşım var.", "I have two sisters and a brother."},
+      {"Bizim bir itimiz, iki pişiyimiz var.", "We have a dog and two cats."},
+      {"Bizim iki maşınımız, bir evimiz var.", "We have two cars and a house."},
+      {"Onun bir oğlu, iki qızı var.", "He has a son and two daughters."},
+      {"Onların iki oğlu, bir qızı var.", "They have two sons and a daughter."},
+      {"Əlinin bir bacısı, iki qardaşı var.", "Ali has a sister and two brothers."},
+      {"Onun maşını, evi var.", "He has a car and a house."},
+      {"Mənim iki bacım və bir qardaşım var.", "I have two sisters and a brother."},
+  });
+}
+
+// The present of a deed with a time still to come ("bu axşam", "sabah", "gələn həftə")
+// is a plan, the progressive; without one a question of going asks now as well.
+TEST_F(ShippedAsksAndWishes, APlanWithATimeToCome) {
+  expectTranslations({
+      {"Siz bu axşam hara gedirsiniz?", "Where are you going tonight?"},
+      {"Bu axşam hara gedirsən?", "Where are you going tonight?"},
+      {"Bu axşam kinoya gedirik.", "We are going to the cinema tonight."},
+      {"Sabah Bakıya gedirəm.", "I am going to Baku tomorrow."},
+      {"Gələn həftə nə edirsən?", "What are you doing next week?"},
+      {"Sizin bu axşam vaxtınız var?", "Do you have time tonight?"},
+      {"Biz hər gün məktəbə gedirik.", "We go to school every day."},
+  });
+}
+
+}  // namespace
+}  // namespace azen::testing
