@@ -58,5 +58,21 @@ TEST_F(ShippedAsksAndWishes, APlanWithATimeToCome) {
   });
 }
 
+// A relative clause before the object of a yes-no question keeps its "which" after its
+// noun, the particle written on the verb or not; "hansı" still asks.
+TEST_F(ShippedAsksAndWishes, ARelativeObjectInAYesNoQuestion) {
+  expectTranslations({
+      {"Sənə verdiyim kitabı oxudunmu?", "Did you read the book which I gave you?"},
+      {"Sənə verdiyim kitabı oxudun?", "Did you read the book which I gave you?"},
+      {"Dünən aldığın köynəyi geyindinmi?", "Did you put on the shirt which you bought yesterday?"},
+      {"Mənim aldığım kitabı oxudun?", "Did you read the book which I bought?"},
+      {"Qardaşımın aldığı maşını gördünmü?", "Did you see the car which my brother bought?"},
+      {"Onun dediyi sözləri eşitdinmi?", "Did you hear the words which he said?"},
+      {"Sənə verdiyim kitabı oxudun.", "You read the book which I gave you."},
+      {"Hansı kitabı oxudun?", "Which book did you read?"},
+      {"Hansı şəhərdə yaşayırsan?", "Which city do you live in?"},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
