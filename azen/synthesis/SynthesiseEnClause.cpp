@@ -366,6 +366,7 @@ std::u16string ClauseSynthesis::run() {
   // While the words still stand where the analysis left them.
   const std::u16string conjunction = subordinateConjunction();
   timeConjunctionOutOfAssembly();
+  equativeLike();
   noteLoneVerbSubject();
   segmentCodes();
   buildClausePattern();

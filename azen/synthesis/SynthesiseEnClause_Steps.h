@@ -226,6 +226,7 @@ public:
   // Word w is a nominal predicate form (not a verb, holds the copula).
   bool nominalPredicateWord(int w) const;
   void nominalLeadConjunction();
+  void equativeLike();
   void nominalPredicateOrder();
   void segmentText();
   // the clause's English, post-edited

@@ -74,5 +74,18 @@ TEST_F(ShippedAsksAndWishes, ARelativeObjectInAYesNoQuestion) {
   });
 }
 
+// "X kimi" before an adjective that is the predicate says "as ADJ as X": negated, in
+// the past, of every person; before a verb it stays "like".
+TEST_F(ShippedAsksAndWishes, AnEquativeBeforeAnAdjective) {
+  expectTranslations({
+      {"Bu ev bizim köhnə evimiz kimi böyük deyil.", "This house is not as big as our old house."},
+      {"O, qardaşı kimi hündürdür.", "He is as tall as his brother."},
+      {"Bu maşın o maşın kimi bahalı deyil.", "This car is not as expensive as that car."},
+      {"Mən onun kimi hündür deyiləm.", "I am not as tall as him."},
+      {"Bu kitab o kitab kimi maraqlı idi.", "This book was as interesting as that book."},
+      {"O, quş kimi oxuyur.", "He reads like a bird."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
