@@ -87,5 +87,19 @@ TEST_F(ShippedAsksAndWishes, AnEquativeBeforeAnAdjective) {
   });
 }
 
+// A subject that joins "mən" to another takes the plural's verb: "and I are", in every
+// tense the copula shows; "I" alone keeps "am".
+TEST_F(ShippedAsksAndWishes, ACoordinatedSubjectWithI) {
+  expectTranslations({
+      {"Orxan və mən gələn ay Tbilisiyə gedirik, sən də gəl.",
+       "Orkhan and I are going to Tbilisi next month, you come, too."},
+      {"Əli və mən dostuq.", "Ali and I are friends."},
+      {"Qardaşım və mən evdəyik.", "My brother and I are at home."},
+      {"Orxan və mən həkimik.", "Orkhan and I are doctors."},
+      {"Sən və Leyla sabah gəlirsiniz?", "Are you and Leyla coming tomorrow?"},
+      {"Mən yorğunam.", "I am tired."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
