@@ -151,6 +151,10 @@ struct TAzEnState {
   // synthesis assembles. UTF-16, as they may carry an unknown word's Unicode form.
   std::u16string LeadText;
   std::u16string TrailingWord;
+  // The commas of the clause before the word its TrailingWord stood after: so many
+  // segments closed by a comma go by before it is put ("Sən gəlməsən, biz də
+  // getməyəcəyik." If you do not come, we will not go, either).
+  int TrailingWordCommas = 0;
   // English of the clause particles the combination rules took out; the synthesis
   // places it and clears it.
   std::u16string ClauseParticleEn;

@@ -101,5 +101,18 @@ TEST_F(ShippedAsksAndWishes, ACoordinatedSubjectWithI) {
   });
 }
 
+// The additive particle on the subject of the clause after an "if" clause belongs to
+// that clause: "too", negated "either"; on the "if" clause's own subject it stays there.
+TEST_F(ShippedAsksAndWishes, TooInTheClauseAfterAnIf) {
+  expectTranslations({
+      {"Sən gəlməsən, biz də getməyəcəyik.", "If you do not come, we will not go, either."},
+      {"Sən getsən, mən də gedərəm.", "If you go, I will go, too."},
+      {"O gəlsə, mən də gələrəm.", "If he comes, I will come, too."},
+      {"Hava yaxşı olsa, biz də parka gedərik.", "If the weather is good, we will go to the park, too."},
+      {"Sən də gəlsən, mən gedərəm.", "If you come too, I will go."},
+      {"Biz də getmirik.", "We are not going, either."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
