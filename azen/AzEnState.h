@@ -155,6 +155,11 @@ struct TAzEnState {
   // segments closed by a comma go by before it is put ("Sən gəlməsən, biz də
   // getməyəcəyik." If you do not come, we will not go, either).
   int TrailingWordCommas = 0;
+  // "it" or "them" when the clause the synthesis finished last had a noun in the
+  // accusative as its object, else empty: the object a clause opened by a contrast
+  // leaves unsaid ("Telefonu aldım, amma hələ istifadə etməmişəm." I bought the phone,
+  // but I have not used it yet).
+  std::u16string ObjectOfClauseBefore;
   // English of the clause particles the combination rules took out; the synthesis
   // places it and clears it.
   std::u16string ClauseParticleEn;

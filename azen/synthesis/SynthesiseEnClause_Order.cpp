@@ -168,6 +168,10 @@ void ClauseSynthesis::sharedObject() {
 }
 
 void ClauseSynthesis::fillCaseSlots() {
+  // A clause a contrast opens, with no object of its own, has the object of the clause
+  // before ("Kitabı aldım, amma oxumadım." I bought the book, but I did not read it).
+  if (trimmed(complementText).empty() && contains(predicateText, u"[4H]") && opensWithContrast)
+    complementText = State.ObjectOfClauseBefore;
   if (contains(predicateText, u"[4H]") &&
       !inList(NarrowView(predicateForm), wd::kSlot4HExceptions.view())) {
     sharedObject();

@@ -68,6 +68,8 @@ public:
   std::vector<int> tokenPlaces;
   std::vector<int> segmentBounds;
   std::vector<std::string> segmentPunct;
+  // The clause opens with "amma", "lakin" or "ancaq" (set before the segments are cut).
+  bool opensWithContrast = false;
   std::u16string englishClauseText;
   int segmentNumber = 0;  // k, from 1
 

@@ -114,5 +114,22 @@ TEST_F(ShippedAsksAndWishes, TooInTheClauseAfterAnIf) {
   });
 }
 
+// A clause a contrast opens whose verb takes an object but has none has the object of
+// the clause before: "it", "them" for a plural; an object of its own or a verb without
+// one stays as it is.
+TEST_F(ShippedAsksAndWishes, TheObjectAfterAContrast) {
+  expectTranslations({
+      {"Telefonu aldım, amma hələ istifadə etməmişəm.", "I bought the phone, but I have not used it yet."},
+      {"Kitabı aldım, amma oxumadım.", "I bought the book, but I did not read it."},
+      {"Kitabları aldım, amma oxumadım.", "I bought the books, but I did not read them."},
+      {"Məktubu yazdı, amma göndərmədi.", "He wrote the letter, but did not send it."},
+      {"Kitabı aldım, amma o, oxumadı.", "I bought the book, but he did not read it."},
+      {"Paltarı yudum, amma ütüləmədim.", "I washed the dress, but I did not iron it."},
+      {"Kitabı aldım, amma qələmi almadım.", "I bought the book, but I did not buy the pen."},
+      {"Mən onu çağırdım, amma gəlmədi.", "I called him, but he did not come."},
+      {"Mən telefondan istifadə edirəm.", "I use the phone."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
