@@ -116,6 +116,9 @@ struct TAzEnState {
   // English after it opens with a name.
   std::u16string OpeningLead;
   bool OpeningLeadKeepsCapital = false;
+  // The lead is the "I wish" of "kaş": the "if" the past conditional opens the English
+  // with goes ("Kaş sən də burada olaydın." I wish you were here, too).
+  bool WishOpening = false;
   // "təkcə X deyil, Y də" of two bare nouns, which the normalising replacements joined
   // as "X və Y": the finished English says the pair as "not only X, but also Y".
   bool NotOnlyJoined = false;

@@ -408,6 +408,17 @@ inline constexpr vrn::AzForm kWhetherSecondWord("istərsə");
 inline constexpr vrn::AzForm kLetItBeWord("olsun");
 // "Hətta X da" (even X): the word that opens the sentence.
 inline constexpr vrn::AzForm kEvenWord("hətta");
+// "kaş" (if only) opening a wish, and the "ki" that may follow it ("Kaş ki gələydin.").
+inline constexpr vrn::AzForm kWishWord("kaş");
+inline constexpr vrn::AzForm kWishThatWord("ki");
+// The person endings of the past optative (-aydı, "olaydın") and of the past
+// conditional (-saydı, "olsaydın"), back and front (blank-enclosed lists).
+inline constexpr vrn::AzForm kPastOptativeEndings(
+    " aydım aydın aydı aydıq aydınız aydılar əydim əydin əydi əydik əydiniz əydilər ");
+inline constexpr vrn::AzForm kPastConditionalEndings(
+    " saydım saydın saydı saydıq saydınız saydılar səydim səydin səydi səydik səydiniz səydilər ");
+// The verb stems whose last "t" is "d" before a vowel (get: gedəydim).
+inline constexpr vrn::AzForm kVoicedTStems(" ged ed ");
 inline constexpr vrn::AzForm kNegationWords(" deyil yox ");
 // Third-person possessive endings of two letters.
 inline constexpr vrn::AzForm kPossessiveEndings(" sı si su sü ");

@@ -1032,6 +1032,61 @@ void haveListWithComma(std::string& text) {
   text.replace(lastComma, 1, " " + std::string(azen::words::kAndWord.view()));
 }
 
+// "Kaş sən də burada olaydın." (I wish you were here, too), "Kaş yağış yağmasaydı." (I
+// wish it had not rained): "kaş" (with "ki" or not) opening a clause whose verb is the
+// past optative or the past conditional is the English lead "I wish"; the optative
+// ("olaydın", "gedəydim") is written as the conditional ("olsaydın", "getsəydim"), whose
+// English after "if" is the wish's.
+void wishOpening(std::string& text) {
+  State.WishOpening = false;
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 2) return;
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  if (azen::AzEnLowerCase(word(0)) != azen::words::kWishWord.view()) return;
+  std::size_t start = 1;
+  if (found.size() > 2 && azen::AzEnLowerCase(word(1)) == azen::words::kWishThatWord.view()) start = 2;
+  const std::size_t lastAt = found.size() - 1;
+  std::string verb = word(lastAt);
+  std::size_t marks = verb.size();
+  while (marks > 0 && (verb[marks - 1] == '.' || verb[marks - 1] == '!')) --marks;
+  const std::string stop = verb.substr(marks);
+  verb.resize(marks);
+  for (std::size_t k = start; k < lastAt; ++k)
+    if (word(k).find(',') != std::string::npos) return;
+  const auto endingOf = [&](std::string_view list) -> std::size_t {
+    for (std::size_t from = 1; from < list.size();) {
+      const std::size_t to = list.find(' ', from);
+      if (to == std::string_view::npos) break;
+      const std::string_view e = list.substr(from, to - from);
+      if (verb.size() > e.size() + 1 && verb.ends_with(e)) return e.size();
+      from = to + 1;
+    }
+    return 0;
+  };
+  if (endingOf(azen::words::kPastConditionalEndings.view()) == 0) {
+    const std::size_t ending = endingOf(azen::words::kPastOptativeEndings.view());
+    if (ending == 0) return;
+    std::string stem = verb.substr(0, verb.size() - ending);
+    // The buffer "y" after a vowel ("oxuyaydım", "gəlməyəydim") goes.
+    static constexpr vrn::AzForm kVowels("aıoueəiöü");
+    static constexpr vrn::AzForm kBuffer("y");
+    static constexpr vrn::AzForm kVoiceless("t");
+    static constexpr vrn::AzForm kConditional("s");
+    if (stem.size() > 2 && stem.back() == kBuffer.view()[0] &&
+        kVowels.view().find(stem[stem.size() - 2]) != std::string_view::npos)
+      stem.pop_back();
+    const std::string lower = azen::AzEnLowerCase(stem);
+    if (azen::words::kVoicedTStems.view().find(" " + lower + " ") != std::string_view::npos)
+      stem.back() = kVoiceless.view()[0];
+    verb = stem + std::string(kConditional.view()) + verb.substr(verb.size() - ending);
+  }
+  State.WishOpening = true;
+  State.OpeningLead = u"I wish ";
+  State.OpeningLeadKeepsCapital = isFormCapitalLetter(text[found[start].at]);
+  text = text.substr(0, found[0].at) + text.substr(found[start].at, found[lastAt].at - found[start].at) + verb + stop +
+         text.substr(found[lastAt].at + found[lastAt].size);
+}
+
 // "Kitabdan başqa nə aldın?" (What did you buy besides the book?): a question that
 // opens with "X-dan başqa" and then its question word asks as the question without it,
 // and English says the phrase after the verb. The phrase goes before the question mark:
@@ -3275,6 +3330,7 @@ void azen::ApplySentenceRewrites() {
   neitherNorElliptic(text);
   neitherNorSubjects(text);
   evenOpening(text);
+  wishOpening(text);
   whetherOr(text);
   notOnlySubject(text);
   notOnlyButAlso(text);

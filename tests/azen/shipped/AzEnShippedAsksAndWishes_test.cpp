@@ -1,6 +1,8 @@
-// Everyday questions, lists and plans through the shipped tables: the role a question
-// word in the dative keeps, the possessed nouns a have-construction lists with a comma,
-// and the present of a plan with a time still to come.
+// Everyday questions, wishes, lists and agreement through the shipped tables: the role
+// a question word in the dative keeps, relatives before a question's verb, the
+// possessed nouns a have-construction lists with a comma, the present of a plan, the
+// equative, a coordinated subject with "I", "too" after an "if" clause, the object a
+// contrast leaves unsaid and "I wish".
 #include "AzEnBuilders.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +130,23 @@ TEST_F(ShippedAsksAndWishes, TheObjectAfterAContrast) {
       {"Kitabı aldım, amma qələmi almadım.", "I bought the book, but I did not buy the pen."},
       {"Mən onu çağırdım, amma gəlmədi.", "I called him, but he did not come."},
       {"Mən telefondan istifadə edirəm.", "I use the phone."},
+  });
+}
+
+// "kaş" with the past optative (-aydı) or the past conditional (-saydı) is "I wish":
+// every person, negated, "kaş ki", a have-construction and a nominal predicate.
+TEST_F(ShippedAsksAndWishes, IWishWithKash) {
+  expectTranslations({
+      {"Kaş sən də burada olaydın.", "I wish you were here, too."},
+      {"Kaş yağış yağmasaydı.", "I wish it had not rained."},
+      {"Kaş mən də gedəydim.", "I wish I had gone, too."},
+      {"Kaş o bunu biləydi.", "I wish he had known this."},
+      {"Kaş ki sən gələydin.", "I wish you had come."},
+      {"Kaş bizim də evimiz olaydı.", "I wish we had a house."},
+      {"Kaş hava yaxşı olaydı.", "I wish the weather were good."},
+      {"Kaş mən kitabı oxuyaydım.", "I wish I had read the book."},
+      {"Kaş onlar gəlməyəydilər.", "I wish they had not come."},
+      {"Kaş pulum olsaydı.", "I wish I had money."},
   });
 }
 
