@@ -419,6 +419,11 @@ inline constexpr vrn::AzForm kPastConditionalEndings(
     " saydım saydın saydı saydıq saydınız saydılar səydim səydin səydi səydik səydiniz səydilər ");
 // The verb stems whose last "t" is "d" before a vowel (get: gedəydim).
 inline constexpr vrn::AzForm kVoicedTStems(" ged ed ");
+// The noun of a verb phrase that a doubled converb may follow ("qulaq asa-asa"
+// listening; blank-enclosed list).
+inline constexpr vrn::AzForm kConverbPhraseNouns(" qulaq ");
+// The ending of the -arkən converb after the converb's vowel ("baxa" baxarkən).
+inline constexpr vrn::AzForm kWhileConverbTail("rkən");
 inline constexpr vrn::AzForm kNegationWords(" deyil yox ");
 // Third-person possessive endings of two letters.
 inline constexpr vrn::AzForm kPossessiveEndings(" sı si su sü ");

@@ -1032,6 +1032,39 @@ void haveListWithComma(std::string& text) {
   text.replace(lastComma, 1, " " + std::string(azen::words::kAndWord.view()));
 }
 
+// A converb said twice after its complement ("Televizora baxa-baxa yemək yeyirdi." He
+// was eating while watching the television; "Musiqiyə qulaq asa-asa işləyirəm."): the
+// deed going on beside the main one, which the -arkən converb says ("televizora
+// baxarkən"); said alone ("gülə-gülə") it stays the manner of the deed.
+void doubledConverbWithComplement(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  static constexpr vrn::AzForm kHyphen("-");
+  static constexpr vrn::AzForm kConverbVowels("aə");
+  for (std::size_t k = 1; k + 1 < found.size(); ++k) {
+    const std::string w = text.substr(found[k].at, found[k].size);
+    const std::size_t dash = w.find(kHyphen.view()[0]);
+    if (dash == std::string::npos || dash < 2 || w.substr(0, dash) != w.substr(dash + 1)) continue;
+    const std::string half = w.substr(0, dash);
+    if (kConverbVowels.view().find(half.back()) == std::string_view::npos) continue;
+    std::string before = text.substr(found[k - 1].at, found[k - 1].size);
+    if (before.find(',') != std::string::npos) continue;
+    before = azen::AzEnLowerCase(before);
+    bool complement = azen::words::kConverbPhraseNouns.view().find(" " + before + " ") != std::string_view::npos;
+    if (!complement) {
+      azen::TSoz noun;
+      azen::AnalyseWord(before, noun);
+      const std::string_view cs = noun.codes;
+      namespace c = azen::codes;
+      complement = cs.starts_with(c::kNounClass) && cs.size() > c::kNounClass.size() &&
+                   (cs.ends_with(c::kCase003) || cs.ends_with(c::kCase074) || cs.ends_with(c::kCase005) ||
+                    cs.ends_with(c::kWith050));
+    }
+    if (!complement) continue;
+    text.replace(found[k].at, found[k].size, half + std::string(azen::words::kWhileConverbTail.view()));
+    return;
+  }
+}
+
 // "Kaş sən də burada olaydın." (I wish you were here, too), "Kaş yağış yağmasaydı." (I
 // wish it had not rained): "kaş" (with "ki" or not) opening a clause whose verb is the
 // past optative or the past conditional is the English lead "I wish"; the optative
@@ -3331,6 +3364,7 @@ void azen::ApplySentenceRewrites() {
   neitherNorSubjects(text);
   evenOpening(text);
   wishOpening(text);
+  doubledConverbWithComplement(text);
   whetherOr(text);
   notOnlySubject(text);
   notOnlyButAlso(text);

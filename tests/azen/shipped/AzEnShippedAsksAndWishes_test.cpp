@@ -150,5 +150,18 @@ TEST_F(ShippedAsksAndWishes, IWishWithKash) {
   });
 }
 
+// A doubled converb after its complement (dative, accusative, "ilə", "qulaq") is the
+// deed going on beside the main one, "while"; alone it stays the manner.
+TEST_F(ShippedAsksAndWishes, ADoubledConverbWithItsComplement) {
+  expectTranslations({
+      {"Televizora baxa-baxa yemək yeyirdi.", "While he was watching the television, he was eating."},
+      {"Musiqiyə qulaq asa-asa işləyirəm.", "While I listen to the music, I work."},
+      {"Məktubu yaza-yaza ağlayırdı.", "While he was writing the letter, he was crying."},
+      {"Telefonla danışa-danışa yeriyirdi.", "While he was speaking on the phone, he was walking."},
+      {"O, gülə-gülə danışırdı.", "He was speaking laughing."},
+      {"Uşaqlar qaça-qaça gəldilər.", "The children came running."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
