@@ -422,6 +422,10 @@ inline constexpr vrn::AzForm kVoicedTStems(" ged ed ");
 // The noun of a verb phrase that a doubled converb may follow ("qulaq asa-asa"
 // listening; blank-enclosed list).
 inline constexpr vrn::AzForm kConverbPhraseNouns(" qulaq ");
+// The accusative of the verbal noun ("içməyi", "oxumağı") and the past of saying after
+// which it is what one is told to do (blank-enclosed lists).
+inline constexpr vrn::AzForm kVerbalNounObjectEndings(" mağı məyi ");
+inline constexpr vrn::AzForm kToldForms(" dedi dedim dedin dedik dediniz dedilər ");
 // The ending of the -arkən converb after the converb's vowel ("baxa" baxarkən).
 inline constexpr vrn::AzForm kWhileConverbTail("rkən");
 inline constexpr vrn::AzForm kNegationWords(" deyil yox ");

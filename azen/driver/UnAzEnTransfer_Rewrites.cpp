@@ -1032,6 +1032,50 @@ void haveListWithComma(std::string& text) {
   text.replace(lastComma, 1, " " + std::string(azen::words::kAndWord.view()));
 }
 
+// "Həkim mənə gündə üç dəfə dərman içməyi dedi." (The doctor told me to take medicine
+// three times a day): the verbal noun in the accusative right before the past of "de",
+// after the one told in the dative, is the order reported: "Həkim mənə dedi ki, gündə
+// üç dəfə dərman iç.", which the reported order's rule says with "told me to".
+void toldVerbalNoun(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 3) return;
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  const std::size_t lastAt = found.size() - 1;
+  std::string told = word(lastAt);
+  std::size_t marks = told.size();
+  while (marks > 0 && (told[marks - 1] == '.' || told[marks - 1] == '!')) --marks;
+  const std::string stop = told.substr(marks);
+  told.resize(marks);
+  if (azen::words::kToldForms.view().find(" " + azen::AzEnLowerCase(told) + " ") == std::string_view::npos) return;
+  const std::string noun = word(lastAt - 1);
+  std::string stem;
+  for (const std::string_view ending : {std::string_view(azen::words::kVerbalNounObjectEndings.view()).substr(1, 4),
+                                        std::string_view(azen::words::kVerbalNounObjectEndings.view()).substr(6, 4)})
+    if (noun.size() > ending.size() + 1 && noun.ends_with(ending)) stem = noun.substr(0, noun.size() - ending.size());
+  if (stem.empty()) return;
+  // The one told: a word in the dative before the verbal noun.
+  std::size_t told1 = lastAt;
+  for (std::size_t k = 0; k + 1 < lastAt; ++k) {
+    const std::string w = word(k);
+    azen::TSoz r;
+    azen::AnalyseWord(azen::AzEnLowerCase(w), r);
+    const std::string_view cs = r.codes;
+    if ((cs.starts_with(azen::codes::kNounClass) || cs.starts_with(azen::codes::kPronounClass)) &&
+        cs.ends_with(azen::codes::kCase003) && cs.size() > 3) {
+      told1 = k;
+      break;
+    }
+  }
+  if (told1 == lastAt) return;
+  for (std::size_t k = told1; k < lastAt; ++k)
+    if (word(k).find(',') != std::string::npos) return;
+  std::string out = text.substr(0, found[told1].at + found[told1].size) + " " + told + " " +
+                    std::string(azen::words::kWishThatWord.view()) + ",";
+  for (std::size_t k = told1 + 1; k + 1 < lastAt; ++k) out += " " + word(k);
+  out += " " + stem + stop + text.substr(found[lastAt].at + found[lastAt].size);
+  text = out;
+}
+
 // A converb said twice after its complement ("Televizora baxa-baxa yemək yeyirdi." He
 // was eating while watching the television; "Musiqiyə qulaq asa-asa işləyirəm."): the
 // deed going on beside the main one, which the -arkən converb says ("televizora
@@ -3365,6 +3409,7 @@ void azen::ApplySentenceRewrites() {
   evenOpening(text);
   wishOpening(text);
   doubledConverbWithComplement(text);
+  toldVerbalNoun(text);
   whetherOr(text);
   notOnlySubject(text);
   notOnlyButAlso(text);

@@ -163,5 +163,20 @@ TEST_F(ShippedAsksAndWishes, ADoubledConverbWithItsComplement) {
   });
 }
 
+// A verbal noun in the accusative before the past of "de", told to someone in the
+// dative, is the order reported: "told X to"; negated "not to"; other verbal nouns stay.
+TEST_F(ShippedAsksAndWishes, ToldToDoWithAVerbalNoun) {
+  expectTranslations({
+      {"Həkim mənə gündə üç dəfə dərman içməyi dedi.", "The doctor told me to take medicine three times a day."},
+      {"Anam mənə otağımı yığışdırmağı dedi.", "My mother told me to tidy up my room."},
+      {"Mənə gəlməyi dedi.", "He told me to come."},
+      {"O, bizə gecikməməyi dedi.", "He told us not to be late."},
+      {"Müəllim uşaqlara kitabı oxumağı dedi.", "The teacher told the children to read the book."},
+      {"Mən sənə qapını bağlamağı dedim.", "I told you to close the door."},
+      {"Atam qardaşıma tez yatmağı dedi.", "My father told my brother to go to bed early."},
+      {"Oxumağı sevirəm.", "I love reading."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
