@@ -116,9 +116,13 @@ struct TAzEnState {
   // English after it opens with a name.
   std::u16string OpeningLead;
   bool OpeningLeadKeepsCapital = false;
-  // The lead is the "I wish" of "kaş": the "if" the past conditional opens the English
-  // with goes ("Kaş sən də burada olaydın." I wish you were here, too).
-  bool WishOpening = false;
+  // The lead stands for the "if" the conditional opens the English with, which goes:
+  // the "I wish" of "kaş" ("Kaş sən də burada olaydın." I wish you were here, too) and
+  // the "whatever" of "nə ... -sa" ("Nə istəsən, al." Whatever you want, buy).
+  // `LeadIsSubject`: the lead is the conditional's subject ("Whoever"), and the pronoun
+  // the verb gave goes too.
+  bool LeadReplacesIf = false;
+  bool LeadIsSubject = false;
   // "təkcə X deyil, Y də" of two bare nouns, which the normalising replacements joined
   // as "X və Y": the finished English says the pair as "not only X, but also Y".
   bool NotOnlyJoined = false;

@@ -408,6 +408,15 @@ inline constexpr vrn::AzForm kWhetherSecondWord("istərsə");
 inline constexpr vrn::AzForm kLetItBeWord("olsun");
 // "Hətta X da" (even X): the word that opens the sentence.
 inline constexpr vrn::AzForm kEvenWord("hətta");
+// The question words that a conditional after them makes "-ever" ("Nə istəsən, al."
+// Whatever you want, buy; "Harada olsan, ..." Wherever you are; "kim" whoever, the
+// conditional's subject; "nə vaxt" whenever; blank-enclosed list of places).
+inline constexpr vrn::AzForm kFreeChoiceThing("nə");
+inline constexpr vrn::AzForm kFreeChoicePlaces(" harada hara haraya ");
+inline constexpr vrn::AzForm kFreeChoiceWhen("nə vaxt");
+inline constexpr vrn::AzForm kFreeChoiceWho("kim");
+// "nə olsa" whatever happens: the conditional of "ol" after "nə".
+inline constexpr vrn::AzForm kHappensConditional("olsa");
 // "kaş" (if only) opening a wish, and the "ki" that may follow it ("Kaş ki gələydin.").
 inline constexpr vrn::AzForm kWishWord("kaş");
 inline constexpr vrn::AzForm kWishThatWord("ki");

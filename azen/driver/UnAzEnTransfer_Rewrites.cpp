@@ -1076,6 +1076,64 @@ void toldVerbalNoun(std::string& text) {
   text = out;
 }
 
+// "Kim birinci gəlsə, qapını açsın." (Whoever comes first, let him open the door), "Nə
+// istəsən, al." (Whatever you want, buy), "Harada olsan, mənə zəng et." (Wherever you
+// are, call me), "Nə vaxt gəlsən, ..." (Whenever you come): a question word opening a
+// conditional clause is the "-ever" word, the English lead that stands for its "if".
+void freeChoiceOpening(std::string& text) {
+  State.LeadIsSubject = false;
+  if (State.LeadReplacesIf || azen::IsQuestionEnd(State.SentenceEnd)) return;
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 3) return;
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  const std::string first = azen::AzEnLowerCase(word(0));
+  std::u16string lead;
+  std::size_t words = 1;
+  bool who = false;
+  if (first + " " + azen::AzEnLowerCase(word(1)) == azen::words::kFreeChoiceWhen.view()) {
+    lead = u"Whenever ";
+    words = 2;
+  } else if (first == azen::words::kFreeChoiceWho.view()) {
+    lead = u"Whoever ";
+    who = true;
+  } else if (first == azen::words::kFreeChoiceThing.view()) {
+    lead = u"Whatever ";
+  } else if (azen::words::kFreeChoicePlaces.view().find(" " + first + " ") != std::string_view::npos) {
+    lead = u"Wherever ";
+  } else {
+    return;
+  }
+  // The conditional closes the clause before the first comma.
+  std::size_t comma = words;
+  while (comma < found.size() && word(comma).find(',') == std::string::npos) ++comma;
+  if (comma + 1 >= found.size() || comma < words) return;
+  std::string verb = word(comma);
+  verb.pop_back();
+  azen::TSoz r;
+  azen::AnalyseWord(azen::AzEnLowerCase(verb), r);
+  namespace c = azen::codes;
+  const std::string_view cs = r.codes;
+  if (!cs.starts_with(c::kVerbClass)) return;
+  std::string_view tail = cs.substr(c::kVerbClass.size());
+  if (tail.starts_with(c::kCode037)) tail.remove_prefix(c::kCode037.size());
+  if (!tail.starts_with(c::kConditional)) return;
+  // "kim" asks the third person only.
+  if (who && tail.size() > c::kConditional.size()) return;
+  // "Nə olsa, ..." whatever happens: the lead is the whole clause.
+  if (words == 1 && comma == 1 && lead == u"Whatever " &&
+      azen::AzEnLowerCase(verb) == azen::words::kHappensConditional.view()) {
+    State.OpeningLead = u"Whatever happens, ";
+    State.OpeningLeadKeepsCapital = false;
+    text.erase(found[0].at, found[2].at - found[0].at);
+    return;
+  }
+  State.LeadReplacesIf = true;
+  State.LeadIsSubject = who;
+  State.OpeningLead = lead;
+  State.OpeningLeadKeepsCapital = false;
+  text.erase(found[0].at, found[words].at - found[0].at);
+}
+
 // A converb said twice after its complement ("Televizora baxa-baxa yemək yeyirdi." He
 // was eating while watching the television; "Musiqiyə qulaq asa-asa işləyirəm."): the
 // deed going on beside the main one, which the -arkən converb says ("televizora
@@ -1115,7 +1173,7 @@ void doubledConverbWithComplement(std::string& text) {
 // ("olaydın", "gedəydim") is written as the conditional ("olsaydın", "getsəydim"), whose
 // English after "if" is the wish's.
 void wishOpening(std::string& text) {
-  State.WishOpening = false;
+  State.LeadReplacesIf = false;
   const std::vector<WordSpan> found = wordsOf(text);
   if (found.size() < 2) return;
   const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
@@ -1157,7 +1215,7 @@ void wishOpening(std::string& text) {
       stem.back() = kVoiceless.view()[0];
     verb = stem + std::string(kConditional.view()) + verb.substr(verb.size() - ending);
   }
-  State.WishOpening = true;
+  State.LeadReplacesIf = true;
   State.OpeningLead = u"I wish ";
   State.OpeningLeadKeepsCapital = isFormCapitalLetter(text[found[start].at]);
   text = text.substr(0, found[0].at) + text.substr(found[start].at, found[lastAt].at - found[start].at) + verb + stop +
@@ -3408,6 +3466,7 @@ void azen::ApplySentenceRewrites() {
   neitherNorSubjects(text);
   evenOpening(text);
   wishOpening(text);
+  freeChoiceOpening(text);
   doubledConverbWithComplement(text);
   toldVerbalNoun(text);
   whetherOr(text);

@@ -178,5 +178,23 @@ TEST_F(ShippedAsksAndWishes, ToldToDoWithAVerbalNoun) {
   });
 }
 
+// A question word opening a conditional clause is its "-ever" word in place of "if":
+// kim whoever (the third person), nə whatever, harada and hara wherever, nə vaxt
+// whenever, "nə olsa" whatever happens; a question keeps its question word.
+TEST_F(ShippedAsksAndWishes, AQuestionWordBeforeAConditionalIsEver) {
+  expectTranslations({
+      {"Kim birinci gəlsə, qapını açsın.", "Whoever comes first, let him open the door."},
+      {"Kim gəlsə, ona de.", "Whoever comes, tell him."},
+      {"Nə istəsən, al.", "Whatever you want, buy."},
+      {"Nə desən, edərəm.", "Whatever you say, I will do."},
+      {"Harada olsan, mənə zəng et.", "Wherever you are, call me."},
+      {"Hara getsən, mən də gedərəm.", "Wherever you go, I will go, too."},
+      {"Nə vaxt gəlsən, evdəyəm.", "Whenever you come, I am at home."},
+      {"Nə olsa, sənə kömək edərəm.", "Whatever happens, I will help you."},
+      {"Nə istəyirsən?", "What do you want?"},
+      {"Sən gəlsən, mən də gələrəm.", "If you come, I will come, too."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
