@@ -412,6 +412,9 @@ inline constexpr vrn::AzForm kEvenWord("hətta");
 // Whatever you want, buy; "Harada olsan, ..." Wherever you are; "kim" whoever, the
 // conditional's subject; "nə vaxt" whenever; blank-enclosed list of places).
 inline constexpr vrn::AzForm kFreeChoiceThing("nə");
+// The words after "nə" that make it another question ("nə qədər" how much, "nə üçün"
+// why; blank-enclosed list).
+inline constexpr vrn::AzForm kAfterWhatOtherQuestion(" qədər üçün cür növ ");
 inline constexpr vrn::AzForm kFreeChoicePlaces(" harada hara haraya ");
 inline constexpr vrn::AzForm kFreeChoiceWhen("nə vaxt");
 inline constexpr vrn::AzForm kFreeChoiceWho("kim");

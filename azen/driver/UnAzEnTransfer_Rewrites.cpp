@@ -1097,6 +1097,9 @@ void freeChoiceOpening(std::string& text) {
     lead = u"Whoever ";
     who = true;
   } else if (first == azen::words::kFreeChoiceThing.view()) {
+    if (azen::words::kAfterWhatOtherQuestion.view().find(" " + azen::AzEnLowerCase(word(1)) + " ") !=
+        std::string_view::npos)
+      return;
     lead = u"Whatever ";
   } else if (azen::words::kFreeChoicePlaces.view().find(" " + first + " ") != std::string_view::npos) {
     lead = u"Wherever ";

@@ -192,6 +192,7 @@ TEST_F(ShippedAsksAndWishes, AQuestionWordBeforeAConditionalIsEver) {
       {"Nə vaxt gəlsən, evdəyəm.", "Whenever you come, I am at home."},
       {"Nə olsa, sənə kömək edərəm.", "Whatever happens, I will help you."},
       {"Nə istəyirsən?", "What do you want?"},
+      {"Nə qədər çox işləsən, bir o qədər çox qazanarsan.", "The more you work, the more you win."},
       {"Sən gəlsən, mən də gələrəm.", "If you come, I will come, too."},
   });
 }
