@@ -116,6 +116,13 @@ struct TAzEnState {
   // English after it opens with a name.
   std::u16string OpeningLead;
   bool OpeningLeadKeepsCapital = false;
+  // The lead stands for the "if" the conditional opens the English with, which goes:
+  // the "I wish" of "kaş" ("Kaş sən də burada olaydın." I wish you were here, too) and
+  // the "whatever" of "nə ... -sa" ("Nə istəsən, al." Whatever you want, buy).
+  // `LeadIsSubject`: the lead is the conditional's subject ("Whoever"), and the pronoun
+  // the verb gave goes too.
+  bool LeadReplacesIf = false;
+  bool LeadIsSubject = false;
   // "təkcə X deyil, Y də" of two bare nouns, which the normalising replacements joined
   // as "X və Y": the finished English says the pair as "not only X, but also Y".
   bool NotOnlyJoined = false;
@@ -158,6 +165,15 @@ struct TAzEnState {
   // synthesis assembles. UTF-16, as they may carry an unknown word's Unicode form.
   std::u16string LeadText;
   std::u16string TrailingWord;
+  // The commas of the clause before the word its TrailingWord stood after: so many
+  // segments closed by a comma go by before it is put ("Sən gəlməsən, biz də
+  // getməyəcəyik." If you do not come, we will not go, either).
+  int TrailingWordCommas = 0;
+  // "it" or "them" when the clause the synthesis finished last had a noun in the
+  // accusative as its object, else empty: the object a clause opened by a contrast
+  // leaves unsaid ("Telefonu aldım, amma hələ istifadə etməmişəm." I bought the phone,
+  // but I have not used it yet).
+  std::u16string ObjectOfClauseBefore;
   // English of the clause particles the combination rules took out; the synthesis
   // places it and clears it.
   std::u16string ClauseParticleEn;

@@ -238,7 +238,11 @@ inline constexpr vrn::AzForm kContainerNouns(
     "kisə torba çamadan su su vaza bank ");
 // Verbs whose dative person is the one addressed ("kimə yazırsan" "who do you write
 // to"); the question word keeps the "to" at the end (blank-enclosed list).
-inline constexpr vrn::AzForm kAddressVerbStems(" yaz de deyir göndər ver zəng ");
+inline constexpr vrn::AzForm kAddressVerbStems(" yaz de deyir göndər ver zəng göstər ");
+// Verbs whose dative person is the one the thing is got or made for: asked about, the
+// question word keeps "for" at the end ("Çantanı kimə aldın?" Who did you buy the bag
+// for?; blank-enclosed list).
+inline constexpr vrn::AzForm kBenefactiveVerbStems(" al götür bişir tik sifariş seç tap düzəlt ");
 // Verbs whose dative is the English direct object ("evə girdi" entered the house,
 // "kluba qoşuldu" joined the club, "anama zəng etdim" called my mother, "anama kömək
 // etdim" helped my mother, "qripə yoluxdum" caught the flu, "uşağa ad qoyduq" named the
@@ -417,10 +421,45 @@ inline constexpr vrn::AzForm kWhetherSecondWord("istərsə");
 inline constexpr vrn::AzForm kLetItBeWord("olsun");
 // "Hətta X da" (even X): the word that opens the sentence.
 inline constexpr vrn::AzForm kEvenWord("hətta");
+// The question words that a conditional after them makes "-ever" ("Nə istəsən, al."
+// Whatever you want, buy; "Harada olsan, ..." Wherever you are; "kim" whoever, the
+// conditional's subject; "nə vaxt" whenever; blank-enclosed list of places).
+inline constexpr vrn::AzForm kFreeChoiceThing("nə");
+// The words after "nə" that make it another question ("nə qədər" how much, "nə üçün"
+// why; blank-enclosed list).
+inline constexpr vrn::AzForm kAfterWhatOtherQuestion(" qədər üçün cür növ ");
+inline constexpr vrn::AzForm kFreeChoicePlaces(" harada hara haraya ");
+inline constexpr vrn::AzForm kFreeChoiceWhen("nə vaxt");
+inline constexpr vrn::AzForm kFreeChoiceWho("kim");
+// "nə olsa" whatever happens: the conditional of "ol" after "nə".
+inline constexpr vrn::AzForm kHappensConditional("olsa");
+// "kaş" (if only) opening a wish, and the "ki" that may follow it ("Kaş ki gələydin.").
+inline constexpr vrn::AzForm kWishWord("kaş");
+inline constexpr vrn::AzForm kWishThatWord("ki");
+// The person endings of the past optative (-aydı, "olaydın") and of the past
+// conditional (-saydı, "olsaydın"), back and front (blank-enclosed lists).
+inline constexpr vrn::AzForm kPastOptativeEndings(
+    " aydım aydın aydı aydıq aydınız aydılar əydim əydin əydi əydik əydiniz əydilər ");
+inline constexpr vrn::AzForm kPastConditionalEndings(
+    " saydım saydın saydı saydıq saydınız saydılar səydim səydin səydi səydik səydiniz səydilər ");
+// The verb stems whose last "t" is "d" before a vowel (get: gedəydim).
+inline constexpr vrn::AzForm kVoicedTStems(" ged ed ");
+// The noun of a verb phrase that a doubled converb may follow ("qulaq asa-asa"
+// listening; blank-enclosed list).
+inline constexpr vrn::AzForm kConverbPhraseNouns(" qulaq ");
+// The accusative of the verbal noun ("içməyi", "oxumağı") and the past of saying after
+// which it is what one is told to do (blank-enclosed lists).
+inline constexpr vrn::AzForm kVerbalNounObjectEndings(" mağı məyi ");
+inline constexpr vrn::AzForm kToldForms(" dedi dedim dedin dedik dediniz dedilər ");
+// The ending of the -arkən converb after the converb's vowel ("baxa" baxarkən).
+inline constexpr vrn::AzForm kWhileConverbTail("rkən");
 inline constexpr vrn::AzForm kNegationWords(" deyil yox ");
 // Third-person possessive endings of two letters.
 inline constexpr vrn::AzForm kPossessiveEndings(" sı si su sü ");
 // Words of the existence and non-existence predicates.
+// The last word of a have-construction whose possessed nouns a comma may list ("Mənim
+// iki bacım, bir qardaşım var." I have two sisters and one brother; blank-enclosed).
+inline constexpr vrn::AzForm kHaveListEnds(" var varmı yoxdur yox vardır ");
 inline constexpr vrn::AzForm kExistencePredicates(" var yox idi imiş deyil vardır yoxdur ");
 // Postpositions (one of two words joined by "_"); the one after which the next word
 // takes the noun group; the clause particle; link words (one also a postposition).

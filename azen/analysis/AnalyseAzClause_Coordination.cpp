@@ -138,6 +138,9 @@ void additiveParticle(ClauseView& c) {
       }
       if (didAsSaid(c, i)) return true;
       trailing = u"too";
+      State.TrailingWordCommas = 0;
+      for (int j = 1; j < i; ++j)
+        if (c.commaAfter(j)) ++State.TrailingWordCommas;
       c.clear(i);
       c.compact();
     }

@@ -1203,9 +1203,10 @@ inline constexpr vrn::AzForm kLimitWordsText(" qədər dək ");
 inline constexpr WordList LimitWords{kLimitWordsText.view(), Match::Whole};
 // Times still to come, each "|time|" as the clause's slot holds it: with one of them the
 // present of an action is a plan, the progressive ("Sabah Bakıya gedirəm." I am going to
-// Baku tomorrow; "Gələn həftə nə edirsiniz?" What are you doing next week?).
+// Baku tomorrow; "Gələn həftə nə edirsiniz?" What are you doing next week?). "bu axşam"
+// comes as the one word the normalising joins make of it.
 inline constexpr vrn::AzForm kPlannedTimesText(
-    "|sabah|birisigün|sabah axşam|sabah səhər|bu axşam|bu gecə|gələn həftə|gələn ay|gələn il"
+    "|sabah|birisigün|birigün|sabah axşam|sabah səhər|bu axşam|buaxşam|bu gecə|gələn həftə|gələn ay|gələn il"
     "|gələn dəfə|həftə sonu|bu həftə sonu|");
 inline constexpr vrn::AzForm kStateVerbStemsText(
     " bil sev istə anla tanı inan xatırla bəyən hiss et başa düş ol var yox lazım gərək bənzə "

@@ -83,6 +83,7 @@ void azen::TranslateAzEnFragment(const std::u16string& text, std::u16string& res
   // one.
   State.ClauseParticleEn.clear();
   State.TrailingWord.clear();
+  State.TrailingWordCommas = 0;
   droppingErrors([&] {
     vrn::BuildAzEnDictionarySets();
     RunAnalyseAzClause(NarrowView(text));

@@ -1022,6 +1022,235 @@ void evenOpening(std::string& text) {
   text.erase(found[0].at, found[1].at - found[0].at);
 }
 
+// The possessed nouns of a have-construction listed with commas ("Mənim iki bacım, bir
+// qardaşım var." I have two sisters and one brother; "Onun bir oğlu, iki qızı yoxdur."):
+// the last comma is the "və" that joins the list's last member, as the construction
+// reads when it is written.
+void haveListWithComma(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 4 || text.find(" " + std::string(azen::words::kAndWord.view()) + " ") != std::string::npos) return;
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  std::string last = azen::AzEnLowerCase(word(found.size() - 1));
+  while (!last.empty() && (last.back() == '?' || last.back() == '.' || last.back() == '!')) last.pop_back();
+  if (azen::words::kHaveListEnds.view().find(" " + last + " ") == std::string_view::npos) return;
+  const auto possessed = [](std::string w) {
+    azen::TSoz r;
+    azen::AnalyseWord(w, r);
+    const std::string_view cs = r.codes;
+    if (!cs.starts_with(azen::codes::kNounClass)) return false;
+    for (const azen::codes::PossessiveDeterminer& p : azen::codes::kPossessiveDeterminers)
+      if (cs.ends_with(p.code)) return true;
+    namespace c = azen::codes;
+    return cs.ends_with(c::kPossessorHis) || cs.ends_with(c::kPossessorHer) || cs.ends_with(c::kPossessorIts) ||
+           cs.ends_with(c::kPossessorTheir) || cs.ends_with(c::kCode053) ||
+           // The third person's "-ı" reads as the accusative out of its clause ("oğlu").
+           cs == std::string(c::kNounClass) + std::string(c::kCase074);
+  };
+  std::size_t lastComma = std::string::npos;
+  for (std::size_t k = 0; k + 1 < found.size(); ++k) {
+    std::string w = word(k);
+    if (w.back() != ',') continue;
+    w.pop_back();
+    if (k == 0 || !possessed(w)) return;
+    lastComma = found[k].at + found[k].size - 1;
+  }
+  if (lastComma == std::string::npos || !possessed(word(found.size() - 2))) return;
+  text.replace(lastComma, 1, " " + std::string(azen::words::kAndWord.view()));
+}
+
+// "Həkim mənə gündə üç dəfə dərman içməyi dedi." (The doctor told me to take medicine
+// three times a day): the verbal noun in the accusative right before the past of "de",
+// after the one told in the dative, is the order reported: "Həkim mənə dedi ki, gündə
+// üç dəfə dərman iç.", which the reported order's rule says with "told me to".
+void toldVerbalNoun(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 3) return;
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  const std::size_t lastAt = found.size() - 1;
+  std::string told = word(lastAt);
+  std::size_t marks = told.size();
+  while (marks > 0 && (told[marks - 1] == '.' || told[marks - 1] == '!')) --marks;
+  const std::string stop = told.substr(marks);
+  told.resize(marks);
+  if (azen::words::kToldForms.view().find(" " + azen::AzEnLowerCase(told) + " ") == std::string_view::npos) return;
+  const std::string noun = word(lastAt - 1);
+  std::string stem;
+  for (const std::string_view ending : {std::string_view(azen::words::kVerbalNounObjectEndings.view()).substr(1, 4),
+                                        std::string_view(azen::words::kVerbalNounObjectEndings.view()).substr(6, 4)})
+    if (noun.size() > ending.size() + 1 && noun.ends_with(ending)) stem = noun.substr(0, noun.size() - ending.size());
+  if (stem.empty()) return;
+  // The one told: a word in the dative before the verbal noun.
+  std::size_t told1 = lastAt;
+  for (std::size_t k = 0; k + 1 < lastAt; ++k) {
+    const std::string w = word(k);
+    azen::TSoz r;
+    azen::AnalyseWord(azen::AzEnLowerCase(w), r);
+    const std::string_view cs = r.codes;
+    if ((cs.starts_with(azen::codes::kNounClass) || cs.starts_with(azen::codes::kPronounClass)) &&
+        cs.ends_with(azen::codes::kCase003) && cs.size() > 3) {
+      told1 = k;
+      break;
+    }
+  }
+  if (told1 == lastAt) return;
+  for (std::size_t k = told1; k < lastAt; ++k)
+    if (word(k).find(',') != std::string::npos) return;
+  std::string out = text.substr(0, found[told1].at + found[told1].size) + " " + told + " " +
+                    std::string(azen::words::kWishThatWord.view()) + ",";
+  for (std::size_t k = told1 + 1; k + 1 < lastAt; ++k) out += " " + word(k);
+  out += " " + stem + stop + text.substr(found[lastAt].at + found[lastAt].size);
+  text = out;
+}
+
+// "Kim birinci gəlsə, qapını açsın." (Whoever comes first, let him open the door), "Nə
+// istəsən, al." (Whatever you want, buy), "Harada olsan, mənə zəng et." (Wherever you
+// are, call me), "Nə vaxt gəlsən, ..." (Whenever you come): a question word opening a
+// conditional clause is the "-ever" word, the English lead that stands for its "if".
+void freeChoiceOpening(std::string& text) {
+  State.LeadIsSubject = false;
+  if (State.LeadReplacesIf || azen::IsQuestionEnd(State.SentenceEnd)) return;
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 3) return;
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  const std::string first = azen::AzEnLowerCase(word(0));
+  std::u16string lead;
+  std::size_t words = 1;
+  bool who = false;
+  if (first + " " + azen::AzEnLowerCase(word(1)) == azen::words::kFreeChoiceWhen.view()) {
+    lead = u"Whenever ";
+    words = 2;
+  } else if (first == azen::words::kFreeChoiceWho.view()) {
+    lead = u"Whoever ";
+    who = true;
+  } else if (first == azen::words::kFreeChoiceThing.view()) {
+    if (azen::words::kAfterWhatOtherQuestion.view().find(" " + azen::AzEnLowerCase(word(1)) + " ") !=
+        std::string_view::npos)
+      return;
+    lead = u"Whatever ";
+  } else if (azen::words::kFreeChoicePlaces.view().find(" " + first + " ") != std::string_view::npos) {
+    lead = u"Wherever ";
+  } else {
+    return;
+  }
+  // The conditional closes the clause before the first comma.
+  std::size_t comma = words;
+  while (comma < found.size() && word(comma).find(',') == std::string::npos) ++comma;
+  if (comma + 1 >= found.size() || comma < words) return;
+  std::string verb = word(comma);
+  verb.pop_back();
+  azen::TSoz r;
+  azen::AnalyseWord(azen::AzEnLowerCase(verb), r);
+  namespace c = azen::codes;
+  const std::string_view cs = r.codes;
+  if (!cs.starts_with(c::kVerbClass)) return;
+  std::string_view tail = cs.substr(c::kVerbClass.size());
+  if (tail.starts_with(c::kCode037)) tail.remove_prefix(c::kCode037.size());
+  if (!tail.starts_with(c::kConditional)) return;
+  // "kim" asks the third person only.
+  if (who && tail.size() > c::kConditional.size()) return;
+  // "Nə olsa, ..." whatever happens: the lead is the whole clause.
+  if (words == 1 && comma == 1 && lead == u"Whatever " &&
+      azen::AzEnLowerCase(verb) == azen::words::kHappensConditional.view()) {
+    State.OpeningLead = u"Whatever happens, ";
+    State.OpeningLeadKeepsCapital = false;
+    text.erase(found[0].at, found[2].at - found[0].at);
+    return;
+  }
+  State.LeadReplacesIf = true;
+  State.LeadIsSubject = who;
+  State.OpeningLead = lead;
+  State.OpeningLeadKeepsCapital = false;
+  text.erase(found[0].at, found[words].at - found[0].at);
+}
+
+// A converb said twice after its complement ("Televizora baxa-baxa yemək yeyirdi." He
+// was eating while watching the television; "Musiqiyə qulaq asa-asa işləyirəm."): the
+// deed going on beside the main one, which the -arkən converb says ("televizora
+// baxarkən"); said alone ("gülə-gülə") it stays the manner of the deed.
+void doubledConverbWithComplement(std::string& text) {
+  const std::vector<WordSpan> found = wordsOf(text);
+  static constexpr vrn::AzForm kHyphen("-");
+  static constexpr vrn::AzForm kConverbVowels("aə");
+  for (std::size_t k = 1; k + 1 < found.size(); ++k) {
+    const std::string w = text.substr(found[k].at, found[k].size);
+    const std::size_t dash = w.find(kHyphen.view()[0]);
+    if (dash == std::string::npos || dash < 2 || w.substr(0, dash) != w.substr(dash + 1)) continue;
+    const std::string half = w.substr(0, dash);
+    if (kConverbVowels.view().find(half.back()) == std::string_view::npos) continue;
+    std::string before = text.substr(found[k - 1].at, found[k - 1].size);
+    if (before.find(',') != std::string::npos) continue;
+    before = azen::AzEnLowerCase(before);
+    bool complement = azen::words::kConverbPhraseNouns.view().find(" " + before + " ") != std::string_view::npos;
+    if (!complement) {
+      azen::TSoz noun;
+      azen::AnalyseWord(before, noun);
+      const std::string_view cs = noun.codes;
+      namespace c = azen::codes;
+      complement = cs.starts_with(c::kNounClass) && cs.size() > c::kNounClass.size() &&
+                   (cs.ends_with(c::kCase003) || cs.ends_with(c::kCase074) || cs.ends_with(c::kCase005) ||
+                    cs.ends_with(c::kWith050));
+    }
+    if (!complement) continue;
+    text.replace(found[k].at, found[k].size, half + std::string(azen::words::kWhileConverbTail.view()));
+    return;
+  }
+}
+
+// "Kaş sən də burada olaydın." (I wish you were here, too), "Kaş yağış yağmasaydı." (I
+// wish it had not rained): "kaş" (with "ki" or not) opening a clause whose verb is the
+// past optative or the past conditional is the English lead "I wish"; the optative
+// ("olaydın", "gedəydim") is written as the conditional ("olsaydın", "getsəydim"), whose
+// English after "if" is the wish's.
+void wishOpening(std::string& text) {
+  State.LeadReplacesIf = false;
+  const std::vector<WordSpan> found = wordsOf(text);
+  if (found.size() < 2) return;
+  const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
+  if (azen::AzEnLowerCase(word(0)) != azen::words::kWishWord.view()) return;
+  std::size_t start = 1;
+  if (found.size() > 2 && azen::AzEnLowerCase(word(1)) == azen::words::kWishThatWord.view()) start = 2;
+  const std::size_t lastAt = found.size() - 1;
+  std::string verb = word(lastAt);
+  std::size_t marks = verb.size();
+  while (marks > 0 && (verb[marks - 1] == '.' || verb[marks - 1] == '!')) --marks;
+  const std::string stop = verb.substr(marks);
+  verb.resize(marks);
+  for (std::size_t k = start; k < lastAt; ++k)
+    if (word(k).find(',') != std::string::npos) return;
+  const auto endingOf = [&](std::string_view list) -> std::size_t {
+    for (std::size_t from = 1; from < list.size();) {
+      const std::size_t to = list.find(' ', from);
+      if (to == std::string_view::npos) break;
+      const std::string_view e = list.substr(from, to - from);
+      if (verb.size() > e.size() + 1 && verb.ends_with(e)) return e.size();
+      from = to + 1;
+    }
+    return 0;
+  };
+  if (endingOf(azen::words::kPastConditionalEndings.view()) == 0) {
+    const std::size_t ending = endingOf(azen::words::kPastOptativeEndings.view());
+    if (ending == 0) return;
+    std::string stem = verb.substr(0, verb.size() - ending);
+    // The buffer "y" after a vowel ("oxuyaydım", "gəlməyəydim") goes.
+    static constexpr vrn::AzForm kVowels("aıoueəiöü");
+    static constexpr vrn::AzForm kBuffer("y");
+    static constexpr vrn::AzForm kVoiceless("t");
+    static constexpr vrn::AzForm kConditional("s");
+    if (stem.size() > 2 && stem.back() == kBuffer.view()[0] &&
+        kVowels.view().find(stem[stem.size() - 2]) != std::string_view::npos)
+      stem.pop_back();
+    const std::string lower = azen::AzEnLowerCase(stem);
+    if (azen::words::kVoicedTStems.view().find(" " + lower + " ") != std::string_view::npos)
+      stem.back() = kVoiceless.view()[0];
+    verb = stem + std::string(kConditional.view()) + verb.substr(verb.size() - ending);
+  }
+  State.LeadReplacesIf = true;
+  State.OpeningLead = u"I wish ";
+  State.OpeningLeadKeepsCapital = isFormCapitalLetter(text[found[start].at]);
+  text = text.substr(0, found[0].at) + text.substr(found[start].at, found[lastAt].at - found[start].at) + verb + stop +
+         text.substr(found[lastAt].at + found[lastAt].size);
+}
+
 // "Kitabdan başqa nə aldın?" (What did you buy besides the book?): a question that
 // opens with "X-dan başqa" and then its question word asks as the question without it,
 // and English says the phrase after the verb. The phrase goes before the question mark:
@@ -3267,10 +3496,15 @@ void azen::ApplySentenceRewrites() {
   neitherNorElliptic(text);
   neitherNorSubjects(text);
   evenOpening(text);
+  wishOpening(text);
+  freeChoiceOpening(text);
+  doubledConverbWithComplement(text);
+  toldVerbalNoun(text);
   whetherOr(text);
   notOnlySubject(text);
   notOnlyButAlso(text);
   besidesInQuestion(text);
+  haveListWithComma(text);
   reasonClause(text);
   questionAfterComma(text);
   habitualAttribute(text);

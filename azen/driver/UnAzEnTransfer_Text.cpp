@@ -2258,6 +2258,13 @@ std::u16string translateBody(const std::u16string& body) {
   if (State.BeforeClauseLast) beforeClauseLast(english);
   if (State.SinceClauseLast) sinceClauseLast(english);
   // The same for the lead of "nə X, nə də Y" and of "hətta" ("Neither Leyla nor ", "Even ").
+  if (State.LeadReplacesIf) {
+    for (const std::u16string_view ifWord : {u"If ", u"if "})
+      if (english.starts_with(ifWord)) english.erase(0, ifWord.size());
+    if (State.LeadIsSubject)
+      for (const std::u16string_view pronoun : {u"he ", u"she ", u"He ", u"She "})
+        if (english.starts_with(pronoun)) english.erase(0, pronoun.size());
+  }
   if (!State.OpeningLead.empty() && !english.empty()) {
     const bool pronounI = english.size() > 1 && english[0] == u'I' && (english[1] == u' ' || english[1] == u'\'');
     if (!pronounI && !State.OpeningLeadKeepsCapital && english[0] >= u'A' && english[0] <= u'Z')

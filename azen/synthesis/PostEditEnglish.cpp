@@ -277,7 +277,7 @@ void surfacesTakeOn(RepairText& text) {
 }
 
 constexpr PhraseRepair kLastRepairs[] = {
-    {u"iis ", u"is "},       {u"iis/are ", u"is/are "}, {u"I are ", u"I am "},
+    {u"iis ", u"is "},       {u"iis/are ", u"is/are "},
     {u"in/on/at", u"in"},    {u"In/on/at", u"In"},      {u"from/than", u"from"},
     {u"you|", u"you"},       {u"our|", u"our"}};
 
@@ -299,6 +299,20 @@ void statives(RepairText& text) {
                  u" " + std::u16string(r.replacement) + u" ");
     }
   }
+}
+
+// "I are" is "I am", unless the "I" closes a coordinated subject, whose verb is the
+// plural's ("Orxan və mən gedirik." Orkhan and I are going).
+void firstPersonAre(RepairText& text) {
+  constexpr std::u16string_view kIAre = u"I are ";
+  constexpr std::u16string_view kAnd = u"and ";
+  if (!text.holds(kIAre)) return;
+  std::u16string s = text.str();
+  for (std::size_t at = s.find(kIAre); at != std::u16string::npos; at = s.find(kIAre, at + 1)) {
+    if (at >= kAnd.size() && std::u16string_view(s).substr(at - kAnd.size(), kAnd.size()) == kAnd) continue;
+    s.replace(at, kIAre.size(), u"I am ");
+  }
+  text.set(s);
 }
 
 // A statement whose English begins with a bare verb gets "it" as its subject.
@@ -672,6 +686,7 @@ void azen::PostEditEnglish(std::u16string& english) {
   surfacesTakeOn(text);
   severalOfOwned(text);
   apply(text, kLastRepairs);
+  firstPersonAre(text);
   english = trimBlanks(english);
   for (char16_t& ch : english)
     if (ch == u'\x03') ch = u'-';

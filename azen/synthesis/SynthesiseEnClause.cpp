@@ -3,6 +3,7 @@
 #include "azen/AzEnCodes.h"
 #include "azen/AzEnStage.h"
 #include "azen/AzEnState.h"
+#include "azen/AzEnWords.h"
 #include "azen/synthesis/PostEditEnglish.h"
 #include "azen/synthesis/SynthesiseEnClause_Steps.h"
 #include "azen/combination/TransferAzPhrases.h"
@@ -21,6 +22,7 @@
 namespace azen::synthesis {
 
 namespace c = azen::codes;
+namespace wd = azen::words;
 
 bool startsWith(std::string_view s, std::string_view p) { return s.starts_with(p); }
 bool endsWith(std::string_view s, std::string_view p) { return s.ends_with(p); }
@@ -365,7 +367,15 @@ void ClauseSynthesis::clauseResult() {
 std::u16string ClauseSynthesis::run() {
   // While the words still stand where the analysis left them.
   const std::u16string conjunction = subordinateConjunction();
+  // The object a later clause opened by a contrast may leave unsaid: a noun in the
+  // accusative, "them" in the plural.
+  std::u16string object;
+  opensWithContrast = wordCount > 1 && inList(AzEnLowerCase(NarrowView(words[1])), wd::kButWords.view());
+  for (int w = 1; w <= wordCount && object.empty(); ++w)
+    if (startsWith(codes[w], c::kNounClass) && lastCode(codes[w]) == c::kCase074)
+      object = contains(codes[w].substr(c::kNounClass.size()), c::kPlural) ? u"them" : u"it";
   timeConjunctionOutOfAssembly();
+  equativeLike();
   noteLoneVerbSubject();
   segmentCodes();
   buildClausePattern();
@@ -411,6 +421,7 @@ std::u16string ClauseSynthesis::run() {
   const std::u16string particles = trimmed(State.ClauseParticleEn);
   State.ClauseParticleEn.clear();
   if (!particles.empty()) englishClauseText = particles + u" " + trimmed(englishClauseText);
+  State.ObjectOfClauseBefore = object;
   return englishClauseText;
 }
 

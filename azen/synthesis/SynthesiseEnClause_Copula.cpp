@@ -144,4 +144,26 @@ void ClauseSynthesis::nominalPredicateOrder() {
   subjectText.clear();
 }
 
+// "X kimi" right before an adjective that is the predicate, X owned, named or pointed
+// at, is the equal of a comparison: "as ADJ as X" ("O, qardaşı kimi hündürdür." He is as tall as his brother;
+// "Bu ev köhnə evimiz kimi böyük deyil." This house is not as big as our old house).
+void ClauseSynthesis::equativeLike() {
+  constexpr std::u16string_view kLike = u"like ";
+  for (int w = 1; w < wordCount; ++w) {
+    const std::string& next = codes[w + 1];
+    if (!startsWith(en[w], kLike) || !startsWith(next, c::kAttributeClass) ||
+        next.substr(c::kAttributeClass.size(), c::kPredicateForm.size()) != c::kPredicateForm)
+      continue;
+    // A bare noun is a likeness ("saray kimi böyükdür" big like a palace).
+    const std::u16string compared = en[w].substr(kLike.size());
+    if (startsWith(compared, u"a ") || startsWith(compared, u"an ")) continue;
+    const std::size_t mark = en[w + 1].find(u'#');
+    if (mark == std::u16string::npos || mark + 1 >= en[w + 1].size()) continue;
+    std::u16string adjective = en[w + 1];
+    adjective.insert(mark + 1, u"as ");
+    en.set(w + 1, adjective);
+    en.set(w, u"as " + en[w].substr(kLike.size()));
+  }
+}
+
 }  // namespace azen::synthesis

@@ -168,6 +168,10 @@ void ClauseSynthesis::sharedObject() {
 }
 
 void ClauseSynthesis::fillCaseSlots() {
+  // A clause a contrast opens, with no object of its own, has the object of the clause
+  // before ("Kitabı aldım, amma oxumadım." I bought the book, but I did not read it).
+  if (trimmed(complementText).empty() && contains(predicateText, u"[4H]") && opensWithContrast)
+    complementText = State.ObjectOfClauseBefore;
   if (contains(predicateText, u"[4H]") &&
       !inList(NarrowView(predicateForm), wd::kSlot4HExceptions.view())) {
     sharedObject();
@@ -283,12 +287,21 @@ void ClauseSynthesis::segmentText() {
     englishClauseText = removeWholeWords(englishClauseText, subject);
     englishClauseText = replaced(englishClauseText, u"as soon as mub", u"as soon as " + subject);
   }
+  // The word belongs to a later segment when a comma of the clause stands before it.
+  if (!State.TrailingWord.empty() && State.TrailingWordCommas > 0 &&
+      contains(segmentPunct[static_cast<std::size_t>(segmentNumber + 1)], ",")) {
+    --State.TrailingWordCommas;
+    return;
+  }
   if (!State.TrailingWord.empty()) {
     // A negated predicate, also one the analysis already wrote with its "not" ("O da
     // gəlmir." He is not coming either), takes "either".
     if (contains(predicateCodes, c::kCode037) || contains(u" " + englishClauseText + u" ", u" not "))
       State.TrailingWord = u"either";
-    englishClauseText += u", " + State.TrailingWord;
+    // Before the comma that closes the segment ("If you come too, I will go").
+    const bool comma = !englishClauseText.empty() && englishClauseText.back() == u',';
+    if (comma) englishClauseText.pop_back();
+    englishClauseText += (comma ? u" " : u", ") + State.TrailingWord + (comma ? u"," : u"");
     State.TrailingWord.clear();
   }
 }

@@ -128,6 +128,24 @@ bool timeNoun(std::u16string_view word) {
                       u"Wednesday", u"Thursday", u"Friday", u"Saturday", u"Sunday"});
 }
 
+// "which" or "who" after a noun and before the relative clause's own subject is a
+// relative word, no question word ("Sənə verdiyim kitabı oxudunmu?" Did you read the
+// book which I gave you?): a person, an owner, an article or a name follows it. Right
+// after the verb it asks ("you read which the book").
+bool relativeWord(const Tokens& t, std::size_t i, std::size_t verb) {
+  if (i == 0 || i + 1 >= t.size() || i - 1 == verb) return false;
+  const std::u16string w = asciiLowered(t[i]);
+  const std::u16string next = asciiLowered(t[i + 1]);
+  if (oneOf(asciiLowered(t[i - 1]), {u"in", u"on", u"at", u"to", u"from", u"with", u"for", u"of", u"about"}))
+    return false;
+  const bool subject = oneOf(next, {u"i", u"you", u"he", u"she", u"we", u"they", u"my", u"your", u"his", u"her",
+                                    u"our", u"their"});
+  if (w == u"who") return subject;
+  if (w != u"which") return false;
+  return subject || oneOf(next, {u"the", u"a", u"an", u"this", u"that"}) ||
+         (!t[i + 1].empty() && t[i + 1][0] >= u'A' && t[i + 1][0] <= u'Z');
+}
+
 bool hasComma(const Tokens& tokens) {
   return std::any_of(tokens.begin(), tokens.end(),
                      [](const std::u16string& t) { return t.find(u',') != std::u16string::npos; });
@@ -263,6 +281,7 @@ void ClauseSynthesis::goalDatives() {
                                           : placing                          ? u"on"
                                                                              : u"";
   const bool addressed = inList(verb, wd::kAddressVerbStems.view());
+  const bool benefactive = inList(verb, wd::kBenefactiveVerbStems.view());
   // A verb phrase is found by its first word ("zəng etdim").
   const std::string form = NarrowView(order ? words[last] : predicateForm);
   // The subject the combination rules joined before the phrase ("O zəng edir") is no
@@ -276,7 +295,7 @@ void ClauseSynthesis::goalDatives() {
   }
   const bool objectDative = inList(verb, wd::kDativeObjectVerbStems.view()) || phraseObject;
   const bool outing = inList(verb, wd::kGoingOutVerbStems.view());
-  if (preposition.empty() && !addressed && !objectDative && !outing) return;
+  if (preposition.empty() && !addressed && !objectDative && !outing && !benefactive) return;
   bool removed = false;
   for (int w = first; w <= last; ++w) {
     const std::string& cs = codes[w];
@@ -299,8 +318,8 @@ void ClauseSynthesis::goalDatives() {
     }
     // "kimə", "nəyə": the question word goes first, its preposition stays at the end.
     if (startsWith(cs, c::kPronounClass) && bare && inList(stem, wd::kQuestionPronounStems.view()) &&
-        (!preposition.empty() || addressed)) {
-      strandedPreposition = preposition.empty() ? u"to" : std::u16string(preposition);
+        (!preposition.empty() || addressed || benefactive)) {
+      strandedPreposition = !preposition.empty() ? std::u16string(preposition) : benefactive ? u"for" : u"to";
       continue;
     }
     // A personal pronoun is the goal of motion with its object form ("bizə gəlir"
@@ -697,7 +716,7 @@ void ClauseSynthesis::questionOrder() {
   std::vector<bool> taken(t.size(), false);  // words the question word took along
   std::size_t q = t.size();
   for (std::size_t i = 0; i < t.size() && q == t.size(); ++i)
-    if (i != v && questionWord(asciiLowered(t[i]))) q = i;
+    if (i != v && questionWord(asciiLowered(t[i])) && !relativeWord(t, i, v)) q = i;
   std::size_t whEnd = q;
   if (q < t.size()) {
     wh.push_back(asciiLowered(t[q]));

@@ -69,6 +69,8 @@ public:
   std::vector<int> tokenPlaces;
   std::vector<int> segmentBounds;
   std::vector<std::string> segmentPunct;
+  // The clause opens with "amma", "lakin" or "ancaq" (set before the segments are cut).
+  bool opensWithContrast = false;
   std::u16string englishClauseText;
   int segmentNumber = 0;  // k, from 1
 
@@ -227,6 +229,7 @@ public:
   // Word w is a nominal predicate form (not a verb, holds the copula).
   bool nominalPredicateWord(int w) const;
   void nominalLeadConjunction();
+  void equativeLike();
   void nominalPredicateOrder();
   void segmentText();
   // the clause's English, post-edited
