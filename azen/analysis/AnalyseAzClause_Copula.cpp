@@ -488,14 +488,19 @@ bool demonstrativeBefore(const ClauseView& c, int i) {
 }
 
 // The English of the bare locative of a place said with "at" and no article ("evdə" at
-// home, "işdə" at work), and of the road one is on ("yoldayam" I am on the way); empty
-// for any other stem.
+// home, "işdə" at work); empty for any other stem.
 std::u16string_view atPlace(const std::string& stem) {
-  static constexpr vrn::AzForm kRoadStem("yol");
   if (stem == wd::kHomeStem.view()) return u"at home";
   if (stem == wd::kWorkStem.view()) return u"at work";
-  if (stem == kRoadStem.view()) return u"on the way";
   return {};
+}
+
+// The road one is on, said of a person as the predicate ("Mən yoldayam." I am on the
+// way); before a verb it stays the road ("Uşaqlar yolda oynayırlar." in the road).
+std::u16string_view predicatePlace(const std::string& stem) {
+  static constexpr vrn::AzForm kRoadStem("yol");
+  if (stem == kRoadStem.view()) return u"on the way";
+  return atPlace(stem);
 }
 
 // "Onlar evdədirlər": the bare locative of "ev" as the predicate is "at home", not "in
@@ -504,13 +509,13 @@ void homeAsPredicate(ClauseView& c) {
   const int p = c.n();
   const std::string locative = std::string(k::kNounClass) + std::string(k::kCase079) +
                                std::string(k::kPredicateForm);
-  if (p < 1 || !c.codes(p).starts_with(locative) || atPlace(lowered(c.stem(p))).empty() ||
+  if (p < 1 || !c.codes(p).starts_with(locative) || predicatePlace(lowered(c.stem(p))).empty() ||
       (p > 1 && classOf(c.codes(p - 1)) == k::kAttributeClass))
     return;
   // An adverb of place now: the plural person ending ("evdədirlər") makes no plural
   // of it.
   c.setCodes(p, std::string(k::kAdverbClass) + std::string(kit::tailAfter(c.codes(p), locative.size() - 3)));
-  c.setEn(p, std::u16string(atPlace(lowered(c.stem(p)))));
+  c.setEn(p, std::u16string(predicatePlace(lowered(c.stem(p)))));
 }
 
 // "Biz evdə qaldıq": the bare locative of "ev" before a verb is "at home" as well; a

@@ -30,14 +30,16 @@ namespace {
 // written bare or with a possessive only.
 std::string_view writtenCase(std::string_view written, std::string_view stem) {
   const std::string_view first = written.substr(0, written.find(' '));
-  if (first.size() <= stem.size()) return {};
+  if (first.size() <= stem.size() || !first.starts_with(stem)) return {};
+  // The endings past the stem ("təqaüdə": "ə", not the "də" of a locative).
+  const std::string_view ending = first.substr(stem.size());
   static constexpr vrn::AzForm kAblatives(" dan dən ");
   static constexpr vrn::AzForm kLocatives(" da də ");
   static constexpr vrn::AzForm kDatives(" a ə ");
   const auto endsInAny = [&](std::string_view list) {
     for (std::size_t at = 1, blank = list.find(' ', 1); blank != std::string_view::npos;
          at = blank + 1, blank = list.find(' ', at))
-      if (first.ends_with(list.substr(at, blank - at))) return true;
+      if (ending.ends_with(list.substr(at, blank - at))) return true;
     return false;
   };
   if (endsInAny(kAblatives.view())) return codes::kCase005;

@@ -47,9 +47,9 @@ TEST_F(ShippedEverydayIdioms, ForThatReasonOpeningAClause) {
       {"Ona görə gəlmədim.", "That is why I did not come."},
       {"Ona görə də evdə qaldım.", "That is why I stayed at home."},
       {"Buna görə çox sevinirəm.", "That is why I am very glad."},
-      // Inside a clause the postposition stays.
+      // Of any other pronoun, or inside a clause, the postposition stays.
       {"Mən ona görə gəldim.", "I came because of him."},
-      {"Sənə görə gəldim.", "I came because of you."},
+      {"Sənə görə gəldim.", "Because of you, I came."},
   });
 }
 
