@@ -497,7 +497,13 @@ void femaleSharedSubject(const std::u16string& previousClause, const std::u16str
     if (!w.empty() && azen::words::kPersonalPronouns.view().find(" " + w + " ") != std::string_view::npos) return;
     from = end + 1;
   }
-  const std::string before = azen::NarrowView(firstWordOf(previousClause));
+  // A reason rewritten as its "çünki" clause ("Leyla yorğun olduğu üçün" because Leyla
+  // was tired) has the woman after the conjunction.
+  std::u16string previous = previousClause;
+  const std::u16string opening = firstWordOf(previous);
+  if (azen::AzEnLowerCase(azen::NarrowView(opening)) == azen::words::kClauseLeadWord1.view())
+    previous = previous.substr(previous.find(opening) + opening.size());
+  const std::string before = azen::NarrowView(firstWordOf(previous));
   if (before.empty()) return;
   azen::TSoz w;
   azen::AnalyseWord(before, w);

@@ -21,5 +21,19 @@ TEST_F(ShippedFirstNames, AFirstNameJoinsTheSurnameAfterIt) {
   });
 }
 
+TEST_F(ShippedFirstNames, ANameInAVowelInsideTheSentenceIsNoDative) {
+  // Listed names in -a/-ə keep their last vowel after another word, own with "'s", take
+  // their cases, and a woman's name gives "she" to the clause after her reason.
+  expectTranslations({
+      {"Dünən Musa gəldi.", "Musa came yesterday."},
+      {"Dünən Mirzə gəldi.", "Mirza came yesterday."},
+      {"Musaya zəng etdim.", "I called Musa."},
+      {"Zərifənin kitabı buradadır.", "Zarifa's book is here."},
+      {"Musa xəstə olduğu üçün gəlmədi.", "Because Musa was ill, he did not come."},
+      {"Aynur xəstə olduğu üçün bu gün dərsə gəlmədi.", "Because Aynur was ill, she did not come to lesson today."},
+      {"Leyla yorğun olduğu üçün kitabını oxumadı.", "Because Leyla was tired, she did not read her book."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
