@@ -172,5 +172,15 @@ TEST_F(ShippedEverydayNounSenses, WindyWeather) {
   });
 }
 
+TEST_F(ShippedEverydayNounSenses, UpstairsAndDownstairs) {
+  // "yuxarı"/"aşağı" before a neighbour or a floor say which one; alone they are up/down.
+  expectTranslations({
+      {"Yuxarı qonşumuz pişiyini itirib.", "Our upstairs neighbour has lost his cat."},
+      {"Aşağı qonşumuz çox səs salır.", "Our downstairs neighbour makes a lot of noise."},
+      {"Yuxarı mərtəbədə yaşayırıq.", "We live on the upper floor."},
+      {"Başım ağrıyır, bir az uzanacağam.", "My head hurts, I will lie down a little."},
+  });
+}
+
 }  // namespace
 }  // namespace azen::testing
