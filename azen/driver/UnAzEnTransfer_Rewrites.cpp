@@ -1068,10 +1068,7 @@ void toldVerbalNoun(std::string& text) {
   const auto word = [&](std::size_t k) { return text.substr(found[k].at, found[k].size); };
   const std::size_t lastAt = found.size() - 1;
   std::string told = word(lastAt);
-  std::size_t marks = told.size();
-  while (marks > 0 && (told[marks - 1] == '.' || told[marks - 1] == '!')) --marks;
-  const std::string stop = told.substr(marks);
-  told.resize(marks);
+  const std::string stop = takeTrailing(told, ".!");
   if (azen::words::kToldForms.view().find(" " + azen::AzEnLowerCase(told) + " ") == std::string_view::npos) return;
   const std::string noun = word(lastAt - 1);
   std::string stem;
@@ -1211,10 +1208,7 @@ void wishOpening(std::string& text) {
   if (found.size() > 2 && azen::AzEnLowerCase(word(1)) == azen::words::kWishThatWord.view()) start = 2;
   const std::size_t lastAt = found.size() - 1;
   std::string verb = word(lastAt);
-  std::size_t marks = verb.size();
-  while (marks > 0 && (verb[marks - 1] == '.' || verb[marks - 1] == '!')) --marks;
-  const std::string stop = verb.substr(marks);
-  verb.resize(marks);
+  const std::string stop = takeTrailing(verb, ".!");
   for (std::size_t k = start; k < lastAt; ++k)
     if (word(k).find(',') != std::string::npos) return;
   const auto endingOf = [&](std::string_view list) -> std::size_t {
