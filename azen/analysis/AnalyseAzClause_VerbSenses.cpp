@@ -216,6 +216,12 @@ bool endsInCase(const ClauseView& c, int i, std::string_view ending) {
   return kit::hasSuffixCodes(c.codes(i)) && kit::lastCode(c.codes(i)) == ending;
 }
 
+// The form of a direct object: bare, plural alone, or in the accusative.
+bool objectForm(const ClauseView& c, int i) {
+  const std::string& cs = c.codes(i);
+  return !kit::hasSuffixCodes(cs) || endsInCase(c, i, k::kCase074) || kit::suffixCodesAllIn(cs, k::kPluralOnly);
+}
+
 // A finite verb of a deed done or to be done, not a participle, order or passive.
 bool doneOrToBeDone(const ClauseView& c, int v) {
   return kit::suffixCodesHoldAny(c.codes(v), k::kDoneOrToBeDoneCodes) &&
@@ -320,9 +326,7 @@ bool readsNothing(const ClauseView& c, int v) {
     const int o = v - 1;
     const std::string& cs = c.codes(o);
     if (WhatWords.has(lowerStem(c.word(o)))) return false;
-    if (classOf(cs) == k::kNounClass &&
-        (!kit::hasSuffixCodes(cs) || endsInCase(c, o, k::kCase074) || kit::suffixCodesAllIn(cs, k::kPluralOnly)))
-      return false;
+    if (classOf(cs) == k::kNounClass && objectForm(c, o)) return false;
     if (classOf(cs) == k::kPronounClass && endsInCase(c, o, k::kCase074)) return false;
   }
   for (int i = 1; i <= c.n(); ++i) {
@@ -339,8 +343,7 @@ bool readsNothing(const ClauseView& c, int v) {
 bool objectRightBefore(const ClauseView& c, int v, const WordList& things) {
   if (v < 2 || !c.punct(v - 1).empty()) return false;
   const std::string& cs = c.codes(v - 1);
-  return classOf(cs) == k::kNounClass && things.has(lowerStem(c.stem(v - 1))) &&
-         (!kit::hasSuffixCodes(cs) || endsInCase(c, v - 1, k::kCase074) || kit::suffixCodesAllIn(cs, k::kPluralOnly));
+  return classOf(cs) == k::kNounClass && things.has(lowerStem(c.stem(v - 1))) && objectForm(c, v - 1);
 }
 
 // The thing held in the verb's part: a noun in the accusative or bare ("oğrunu", "balıq").
@@ -348,8 +351,7 @@ int heldThing(const ClauseView& c, int v, const WordList& things) {
   for (int i = senseClauseStart(c, v); i < v; ++i) {
     const std::string& cs = c.codes(i);
     if (classOf(cs) != k::kNounClass || !things.has(lowerStem(c.stem(i)))) continue;
-    if (!kit::hasSuffixCodes(cs) || endsInCase(c, i, k::kCase074) || kit::suffixCodesAllIn(cs, k::kPluralOnly))
-      return i;
+    if (objectForm(c, i)) return i;
   }
   return 0;
 }
@@ -599,8 +601,7 @@ int thingGiven(const ClauseView& c, int from, int to) {
   for (int i = to; i >= from; --i) {
     const std::string& cs = c.codes(i);
     if (classOf(cs) != k::kNounClass || kit::namesAPerson(c, i) || kit::isNameWord(c, i)) continue;
-    if (!kit::hasSuffixCodes(cs) || endsInCase(c, i, k::kCase074) || kit::suffixCodesAllIn(cs, k::kPluralOnly))
-      return i;
+    if (objectForm(c, i)) return i;
   }
   return 0;
 }
