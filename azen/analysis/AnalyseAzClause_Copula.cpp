@@ -487,6 +487,14 @@ bool demonstrativeBefore(const ClauseView& c, int i) {
   return i > 2 && lists::FarDemonstrative.has(w) && classOf(c.codes(i - 2)) != k::kConjunctionClass;
 }
 
+// An attribute, a number, a genitive or a demonstrative right before the noun at i: the
+// place is that one ("in this house", "from this school"), no everyday "at home".
+bool modifiedBefore(const ClauseView& c, int i) {
+  return i > 1 && !c.commaAfter(i - 1) &&
+         (classOf(c.codes(i - 1)) == k::kAttributeClass || classOf(c.codes(i - 1)) == k::kNumberClass ||
+          kit::lastCode(c.codes(i - 1)) == k::kGenitive || demonstrativeBefore(c, i));
+}
+
 // The English of the bare locative of a place said with "at" and no article ("evdə" at
 // home, "işdə" at work); empty for any other stem.
 std::u16string_view atPlace(const std::string& stem) {
@@ -531,10 +539,7 @@ void homeBeforeVerb(ClauseView& c) {
   for (int i = 1; i < c.n(); ++i) {
     const std::u16string_view at = atPlace(lowered(c.stem(i)));
     if (c.codes(i) != locative || at.empty()) continue;
-    if (i > 1 && !c.commaAfter(i - 1) &&
-        (classOf(c.codes(i - 1)) == k::kAttributeClass || classOf(c.codes(i - 1)) == k::kNumberClass ||
-         kit::lastCode(c.codes(i - 1)) == k::kGenitive || demonstrativeBefore(c, i)))
-      continue;
+    if (modifiedBefore(c, i)) continue;
     c.setCodes(i, k::kAdverbClass);
     c.setEn(i, std::u16string(at));
   }
@@ -553,10 +558,7 @@ void fromEverydayPlace(ClauseView& c) {
   const std::string ablative = std::string(k::kNounClass) + std::string(k::kCase005);
   for (int i = 1; i < c.n(); ++i) {
     if (c.codes(i) != ablative || !Places.has(lowered(c.stem(i))) || !c.punct(i).empty()) continue;
-    if (i > 1 && !c.commaAfter(i - 1) &&
-        (classOf(c.codes(i - 1)) == k::kAttributeClass || classOf(c.codes(i - 1)) == k::kNumberClass ||
-         kit::lastCode(c.codes(i - 1)) == k::kGenitive || demonstrativeBefore(c, i)))
-      continue;
+    if (modifiedBefore(c, i)) continue;
     int v = i + 1;
     while (v <= c.n() && classOf(c.codes(v)) == k::kAdverbClass && c.punct(v - 1).empty()) ++v;
     if (v > c.n() || classOf(c.codes(v)) != k::kVerbClass || !ComingStems.has(lowered(c.stem(v)))) continue;

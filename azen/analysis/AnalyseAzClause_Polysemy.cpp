@@ -36,15 +36,12 @@ std::string_view writtenCase(std::string_view written, std::string_view stem) {
   static constexpr vrn::AzForm kAblatives(" dan dən ");
   static constexpr vrn::AzForm kLocatives(" da də ");
   static constexpr vrn::AzForm kDatives(" a ə ");
-  const auto endsInAny = [&](std::string_view list) {
-    for (std::size_t at = 1, blank = list.find(' ', 1); blank != std::string_view::npos;
-         at = blank + 1, blank = list.find(' ', at))
-      if (ending.ends_with(list.substr(at, blank - at))) return true;
-    return false;
-  };
-  if (endsInAny(kAblatives.view())) return codes::kCase005;
-  if (endsInAny(kLocatives.view())) return codes::kCase079;
-  if (endsInAny(kDatives.view())) return codes::kCase003;
+  static constexpr lists::WordList Ablatives{kAblatives.view(), lists::Match::EndsWith};
+  static constexpr lists::WordList Locatives{kLocatives.view(), lists::Match::EndsWith};
+  static constexpr lists::WordList Datives{kDatives.view(), lists::Match::EndsWith};
+  if (Ablatives.has(ending)) return codes::kCase005;
+  if (Locatives.has(ending)) return codes::kCase079;
+  if (Datives.has(ending)) return codes::kCase003;
   return {};
 }
 
